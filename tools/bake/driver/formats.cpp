@@ -1,0 +1,93 @@
+#include "bake/driver/formats.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "bake/core/files.hpp"
+
+namespace mossbay::bake {
+namespace {
+
+/// A texture size that every graphics card takes.
+constexpr int widest_sheet = 4096;
+
+void append_little_endian(std::string& bytes, std::size_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+}  // namespace
+
+std::string write_sheet(const std::filesystem::path& file, const Sheet& sheet) {
+    if (sheet.frames.empty() || sheet.frames[0].pixels().empty())
+        throw std::runtime_error("nothing is drawn");
+    const int count = static_cast<int>(sheet.frames.size());
+    const int width = sheet.frames[0].width();
+    const int height = sheet.frames[0].height();
+    const int columns = std::clamp(widest_sheet / width, 1, count);
+
+    Image grid(columns * width, (count + columns - 1) / columns * height);
+    for (int i = 0; i < count; ++i) {
+        const Image& frame = sheet.frames[i];
+        if (frame.width() != width || frame.height() != height) {
+            throw std::runtime_error("the frames differ in size");
+        }
+        grid.draw(frame, i % columns * width, i / columns * height);
+    }
+    write_png(file, grid);
+
+    const auto [left, top, right, bottom] = sheet.box;
+    std::string fields = std::to_string(count);
+    for (const int field :
+         {width, height, sheet.origin_x, sheet.origin_y, left, top, right, bottom, columns}) {
+        fields += '\t' + std::to_string(field);
+    }
+    return fields;
+}
+
+Sheet read_sheet(const std::filesystem::path& file, const std::string& fields) {
+    Sheet sheet;
+    int count = 0, width = 0, height = 0, columns = 0;
+    std::istringstream(fields) >> count >> width >> height >> sheet.origin_x >> sheet.origin_y >>
+        sheet.box.left >> sheet.box.top >> sheet.box.right >> sheet.box.bottom >> columns;
+    const Image grid = read_png(file);
+    if (columns < 1 || columns * width != grid.width() ||
+        (count + columns - 1) / columns * height != grid.height()) {
+        throw std::runtime_error(file.string() + " does not match its row of sprites.tsv");
+    }
+    for (int i = 0; i < count; ++i) {
+        Image& frame = sheet.frames.emplace_back(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                frame.at(x, y) = grid.at(i % columns * width + x, i / columns * height + y);
+            }
+        }
+    }
+    return sheet;
+}
+
+std::string write_sound(const std::filesystem::path& file, const Samples& samples) {
+    if (samples.empty()) throw std::runtime_error("the sound is empty");
+    constexpr int sample_size = 2;
+    const std::size_t data_size = samples.size() * sample_size;
+
+    std::string bytes = "RIFF";
+    append_little_endian(bytes, 36 + data_size, 4);
+    bytes += "WAVEfmt ";
+    append_little_endian(bytes, 16, 4);  // the size of this chunk
+    append_little_endian(bytes, 1, 2);   // PCM
+    append_little_endian(bytes, 1, 2);   // channels
+    append_little_endian(bytes, sample_rate, 4);
+    append_little_endian(bytes, sample_rate * sample_size, 4);
+    append_little_endian(bytes, sample_size, 2);
+    append_little_endian(bytes, 8 * sample_size, 2);
+    bytes += "data";
+    append_little_endian(bytes, data_size, 4);
+    for (const float sample : samples) {
+        append_little_endian(bytes, std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767), sample_size);
+    }
+    write_file(file, bytes);
+    return std::to_string(samples.size());
+}
+
+}  // namespace mossbay::bake
