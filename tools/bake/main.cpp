@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "bake/contact_sheet.hpp"
+#include "bake/core/files.hpp"
 #include "bake/driver/driver.hpp"
+#include "bake/script/script.hpp"
 #include "code_stamps.hpp"
 
 namespace mossbay::bake {
@@ -15,6 +17,8 @@ constexpr char usage[] =
 int bake(const Folders& folders) {
     const std::vector<FrontEnd> front_ends = {};
     const Outcome outcome = bake_assets(front_ends, folders);
+    update_file(folders.generated / "dialogue/scenes.inc",
+                compile_script(read_script(folders.assets / "scenes")));
     for (const std::string& error : outcome.errors) std::cerr << error << '\n';
     if (outcome.baked > 0) std::cout << "assets baked: " << outcome.baked << '\n';
     return outcome.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
