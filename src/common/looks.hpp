@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/behaviour.hpp"
+
+namespace mossbay {
+
+/// A drop shadow: the thing's own sprite and frame in translucent black.
+struct Shadow {
+    Point offset{-8, 2};
+    bool mirrors = true;    ///< Follows the thing's flip.
+    bool turns = false;     ///< Follows its angle.
+    bool optional = false;  ///< Left out while a `noshadow` exists.
+};
+
+inline constexpr Shadow figure_shadow{};
+inline constexpr Shadow unmirrored_shadow{.mirrors = false};
+inline constexpr Shadow prop_shadow{.offset = {-2, 2}};
+inline constexpr Shadow wall_shadow{.offset = {-2, 0}};
+
+void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow);
+
+/// The look of most things: the shadow, then the thing.
+Drawing shadowed(const Shadow& shadow);
+
+/// The look of a picture that covers the screen, at the instance's frame and alpha.
+void fills_screen(const Self& self, Painter& painter);
+
+}  // namespace mossbay

@@ -1,0 +1,7 @@
+#include "dialogue/dialogue.hpp"
+
+namespace mossbay {
+
+void define_dialogue(Catalog& /*catalog*/) {}
+
+}  // namespace mossbay

@@ -1,0 +1,7 @@
+#include "flow/flow.hpp"
+
+namespace mossbay {
+
+void define_flow(Catalog& /*catalog*/) {}
+
+}  // namespace mossbay

@@ -1,0 +1,46 @@
+#include "game.hpp"
+
+#include "characters/characters.hpp"
+#include "dialogue/dialogue.hpp"
+#include "effects/effects.hpp"
+#include "flow/flow.hpp"
+#include "minigames/minigames.hpp"
+#include "player/player.hpp"
+#include "props/props.hpp"
+
+namespace mossbay {
+namespace {
+
+/// An enumerator that would be a C++ keyword ends in an underscore, which is no part of its name.
+constexpr std::string_view plain(std::string_view name) {
+    return name.substr(0, name.find_last_not_of('_') + 1);
+}
+
+constexpr std::initializer_list<std::string_view> kind_names = {
+#define KIND(name) plain(#name),
+#include "names/kinds.def"
+#undef KIND
+};
+
+constexpr std::initializer_list<std::string_view> variable_names = {
+#define VARIABLE(name) plain(#name),
+#include "names/variables.def"
+#undef VARIABLE
+};
+
+}  // namespace
+
+Catalog make_catalog() {
+    Catalog catalog(kind_names, variable_names);
+    define_player(catalog);
+    define_flow(catalog);
+    define_props(catalog);
+    define_characters(catalog);
+    define_dialogue(catalog);
+    define_effects(catalog);
+    define_minigames(catalog);
+    catalog.seal();
+    return catalog;
+}
+
+}  // namespace mossbay

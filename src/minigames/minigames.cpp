@@ -1,0 +1,7 @@
+#include "minigames/minigames.hpp"
+
+namespace mossbay {
+
+void define_minigames(Catalog& /*catalog*/) {}
+
+}  // namespace mossbay

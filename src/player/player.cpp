@@ -1,0 +1,7 @@
+#include "player/player.hpp"
+
+namespace mossbay {
+
+void define_player(Catalog& /*catalog*/) {}
+
+}  // namespace mossbay

@@ -1,0 +1,7 @@
+#include "props/props.hpp"
+
+namespace mossbay {
+
+void define_props(Catalog& /*catalog*/) {}
+
+}  // namespace mossbay

@@ -1,0 +1,170 @@
+// The phases of a step, in the order of World::step.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "runtime/world.hpp"
+
+namespace mossbay {
+namespace {
+
+/// Marks a timer that has run out in this step and whose event is still to come.
+constexpr std::int32_t due = -1;
+
+/// View 0 shows the floor at this height, and a figure's origin is so far above its floor.
+constexpr double floor_on_screen = 208;
+constexpr double origin_over_floor = 40;
+
+void move(Instance& instance) {
+    if (instance.gravity != 0) {
+        const Point pull = heading(instance.gravity_direction, instance.gravity);
+        instance.hspeed += pull.x;
+        instance.vspeed += pull.y;
+    }
+    instance.x += instance.hspeed;
+    instance.y += instance.vspeed;
+    if (instance.friction != 0) {
+        const double speed = instance.speed();
+        const double left = above(speed, std::max(instance.friction, 0.0)) ? speed - instance.friction : 0;
+        instance.hspeed = left == 0 ? 0 : instance.hspeed / speed * left;
+        instance.vspeed = left == 0 ? 0 : instance.vspeed / speed * left;
+    }
+}
+
+double floor_under(const RoomPlan& plan, const Instance& target) {
+    if (plan.floors.empty()) return target.y + origin_over_floor;
+    // A thing that lies on a floor may have its origin a little below the line.
+    const auto floor = std::ranges::lower_bound(plan.floors, target.y - 16);
+    return floor == plan.floors.end() ? plan.floors.back() : *floor;
+}
+
+double approach(double from, double to, double limit) {
+    return limit < 0 ? to : std::clamp(to, from - limit, from + limit);
+}
+
+}  // namespace
+
+void World::step(const Keys& keys, Canvas* canvas) {
+    if (ended_) return;
+    ++steps_;
+    run_timers();
+    run_keys(KeyEvent::hold, keys.held);
+    run_keys(KeyEvent::press, keys.pressed);
+    run_keys(KeyEvent::release, keys.released);
+    run_phase(Event::step);
+    for (Instance* instance : population_.everyone()) move(*instance);
+    run_leaving(Event::leave_room, &InstanceState::in_room, {0, 0, room_width(), room_height()});
+    run_leaving(Event::leave_view, &InstanceState::in_view, views_[0].box());
+    run_touches();
+    for (std::size_t number = 0; number < views_.size(); ++number) move_view(number, false);
+    run_phase(Event::end_step);
+    if (canvas != nullptr) draw(*canvas);
+    animate();
+    population_.sweep();
+    serve_requests();
+    sound_changes_ = sounds_.finish_step();
+}
+
+bool World::takes_part(const Instance& instance) const {
+    return instance.alive_ && instance.changed_in_phase_ != phase_;
+}
+
+template <typename Visit>
+void World::phase(const Population::List& members, Visit visit) {
+    ++phase_;
+    // A copy, for events add to the list and take from it.
+    for (Instance* instance : Population::List(members)) {
+        if (takes_part(*instance)) visit(*instance);
+    }
+}
+
+void World::run_phase(Event event) {
+    phase(population_.handling(event), [&](Instance& instance) { run(instance, rules(instance).on(event)); });
+}
+
+void World::run_timers() {
+    ++phase_;
+    // All count down before any runs, so a timer set in this phase starts counting in the next step.
+    std::array<Population::List, timer_count> run_out;
+    for (Instance* instance : population_.everyone()) {
+        for (std::size_t timer = 0; timer < timer_count; ++timer) {
+            std::int32_t& left = instance->timers[timer];
+            if (left > 0 && --left == 0) {
+                left = due;
+                run_out[timer].push_back(instance);
+            }
+        }
+    }
+    for (std::size_t timer = 0; timer < timer_count; ++timer) {
+        for (Instance* instance : run_out[timer]) {
+            if (instance->timers[timer] != due) continue;
+            instance->timers[timer] = 0;
+            run(*instance, rules(*instance).timers[timer]);
+        }
+    }
+}
+
+void World::run_keys(KeyEvent event, const std::bitset<key_count>& keys) {
+    if (keys.none()) return;
+    phase(population_.handling_keys(), [&](Instance& instance) {
+        for (std::size_t key = 0; key < key_count && takes_part(instance); ++key) {
+            if (keys[key]) run(instance, rules(instance).on(event, static_cast<Key>(key)));
+        }
+    });
+}
+
+void World::run_leaving(Event event, bool InstanceState::*inside, const Box& bounds) {
+    phase(population_.handling(event), [&](Instance& instance) {
+        const bool was_inside = std::exchange(instance.*inside, instance.picture().overlaps(bounds));
+        if (was_inside && !(instance.*inside)) run(instance, rules(instance).on(event));
+    });
+}
+
+void World::run_touches() {
+    Population::List others;
+    phase(population_.handling_touches(), [&](Instance& instance) {
+        for (const Rules::Touch& touch : rules(instance).touches) {
+            others = population_.of(touch.other);
+            for (Instance* other : others) {
+                if (takes_part(instance) && takes_part(*other) && instance.touches(*other))
+                    touch.contact(instance, *other);
+            }
+        }
+    });
+}
+
+void World::move_view(std::size_t number, bool at_once) {
+    View& moved = views_.at(number);
+    const Instance* target = moved.follows ? first(*moved.follows) : nullptr;
+    if (target == nullptr) return;
+    const bool wide = moved.height == screen_height;
+    const Point wanted{target->x - moved.width / 2.0, wide ? floor_under(*plan_, *target) - floor_on_screen
+                                                           : target->y - moved.height / 2.0};
+    const double x = std::clamp(wanted.x, 0.0, std::max(0.0, room_width() - moved.width));
+    const double y = std::clamp(wanted.y, 0.0, std::max(0.0, room_height() - moved.height));
+    moved.x = approach(moved.x, x, at_once ? unlimited : moved.hspeed);
+    moved.y = approach(moved.y, y, at_once ? unlimited : moved.vspeed);
+}
+
+void World::animate() {
+    ++phase_;
+    // All advance before any event runs, so a sprite shown by such an event starts on the frame it was given.
+    std::vector<std::pair<Instance*, Sprite>> ended;
+    for (Instance* instance : population_.everyone()) {
+        if (instance->frame_speed == 0) continue;
+        const int frames = assets_.sprite(instance->sprite).frames;
+        if (frames == 0) continue;
+        instance->frame += instance->frame_speed;
+        if (below(instance->frame, frames) && !below(instance->frame, 0)) continue;
+        instance->frame =
+            std::max(0.0, instance->frame - std::floor((instance->frame + tolerance) / frames) * frames);
+        ended.emplace_back(instance, instance->sprite);
+    }
+    for (const auto& [instance, sprite] : ended) {
+        if (takes_part(*instance) && instance->shows(sprite))
+            run(*instance, rules(*instance).on(Event::animation_end));
+    }
+}
+
+}  // namespace mossbay
