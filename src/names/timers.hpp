@@ -10,4 +10,34 @@ namespace mossbay::timers {
 /// Opens a scene form's window for E.
 inline constexpr Timer scene_form_arm{0};
 
+// The other characters.
+inline constexpr Timer welder_look_up{1};
+inline constexpr Timer welder_burn_out{2};
+inline constexpr Timer butcher_grind{1};
+inline constexpr Timer butcher_gone{2};
+inline constexpr Timer guard_die_cut{5};
+inline constexpr Timer swat_ir_set_off{0};
+inline constexpr Timer mob3_bat_strike{0};
+inline constexpr Timer prisoner9_charge{0};
+inline constexpr Timer prisoner10_charge{0};
+inline constexpr Timer minion_land{1};
+inline constexpr Timer minion2_land{2};
+inline constexpr Timer minion4_beep{1};
+inline constexpr Timer minion5_alarm{0};
+inline constexpr Timer minion6_land{2};
+inline constexpr Timer divir_body_speak{0};
+inline constexpr Timer jock1_speak{1};
+inline constexpr Timer jock1_walk{2};
+inline constexpr Timer jock1_2_get_up{1};
+inline constexpr Timer jock2_2_foam{1};
+inline constexpr Timer jock2_2_swell{2};
+inline constexpr Timer therapist_speak{0};
+inline constexpr Timer reporter_cross2_resume{2};
+inline constexpr Timer dog2_catch{0};
+inline constexpr Timer amanda_spawn_burst{0};
+inline constexpr Timer amanda_sit_fade{0};
+inline constexpr Timer divir_wound{1};
+inline constexpr Timer dog_cower{0};
+inline constexpr Timer traitor_grab{0};
+
 }  // namespace mossbay::timers
