@@ -10,6 +10,17 @@ namespace mossbay::timers {
 /// Opens a scene form's window for E.
 inline constexpr Timer scene_form_arm{0};
 
+// The props.
+inline constexpr Timer barn_window3_open{0};
+inline constexpr Timer bargate_stop{0};
+inline constexpr Timer grinder_finish{0};
+inline constexpr Timer armorblack_end_charge{0};
+inline constexpr Timer castlebars_stop{0};
+inline constexpr Timer train_arrive{0};
+inline constexpr Timer cockpit2_cut{5};
+inline constexpr Timer mirror_burst{0};
+inline constexpr Timer tvclown_second_scene{1};
+
 // The other characters.
 inline constexpr Timer welder_look_up{1};
 inline constexpr Timer welder_burn_out{2};
