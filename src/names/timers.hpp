@@ -10,6 +10,39 @@ namespace mossbay::timers {
 /// Opens a scene form's window for E.
 inline constexpr Timer scene_form_arm{0};
 
+inline constexpr Timer clown_pet_cut{0};
+inline constexpr Timer clown_ext_finish{3};
+inline constexpr Timer crosshair2_end_aim{0};
+inline constexpr Timer dadguard_alert{0};
+inline constexpr Timer dadaim2_cut{3};
+inline constexpr Timer dadaim15_walk_on{1};
+inline constexpr Timer dadroullette_take_aim{1};
+inline constexpr Timer dadsit4_call_guard{0};
+inline constexpr Timer dadsit4_open_gate{2};
+inline constexpr Timer coprun2_run{0};
+inline constexpr Timer duck_cop_start{1};
+inline constexpr Timer duck_cop_next_panel{2};
+inline constexpr Timer duck_cop_free{6};
+inline constexpr Timer cophack_finish{0};
+inline constexpr Timer dadlunge_punch{1};
+inline constexpr Timer cophurt_look_at_pistol{1};
+inline constexpr Timer dadstun_fire{2};
+inline constexpr Timer copgun2_arm{1};
+inline constexpr Timer clownsit_put_on_mask{1};
+inline constexpr Timer clown_suit_sit_reveal{0};
+inline constexpr Timer clownbat_strike{0};
+inline constexpr Timer clown_npc4_speak{0};
+inline constexpr Timer dadsit_call_detective{0};
+inline constexpr Timer dadsit_monologue{1};
+inline constexpr Timer dadsit_fade{2};
+inline constexpr Timer dadsit2_reload{0};
+inline constexpr Timer dadsit2_monologue{1};
+inline constexpr Timer cop_npc2_leave{0};
+inline constexpr Timer cop_npc2_speak{1};
+inline constexpr Timer dadsus_follow{0};
+inline constexpr Timer dadw2_return_view{0};
+inline constexpr Timer dadyoung_speak{0};
+
 // The props.
 inline constexpr Timer barn_window3_open{0};
 inline constexpr Timer bargate_stop{0};
