@@ -10,35 +10,6 @@ namespace mossbay::timers {
 /// Opens a scene form's window for E.
 inline constexpr Timer scene_form_arm{0};
 
-// Set by the end of a dialogue scene, in the order of the story.
-inline constexpr Timer divir_body_speak{0};
-inline constexpr Timer clownsit_put_on_mask{1};
-inline constexpr Timer clown_pet_cut{0};
-inline constexpr Timer jock1_walk_off{2};
-inline constexpr Timer dadsit2_load_gun{0};
-inline constexpr Timer dadaim2_cut{3};
-inline constexpr Timer traitor_take_revolver{0};
-inline constexpr Timer dadroullette_turn_gun{1};
-inline constexpr Timer dadsit_bring_detective{0};
-inline constexpr Timer dadsit_fade{2};
-inline constexpr Timer dadsit4_bring_guard{0};
-inline constexpr Timer prisoner9_charge{0};
-inline constexpr Timer amanda_spawn_burst_out{0};
-inline constexpr Timer cop_npc2_walk_off{0};
-inline constexpr Timer mirror_time_up{0};
-inline constexpr Timer clown_suit_sit_strike{0};
-inline constexpr Timer dateblood2_hear_visitors{0};
-inline constexpr Timer barn_window3_enable{0};
-inline constexpr Timer clownbat_strike{0};
-inline constexpr Timer reporter_cross2_arm{2};
-inline constexpr Timer cophack_finish{0};
-inline constexpr Timer dadsus_follow{0};
-inline constexpr Timer tvclown_speak{1};
-inline constexpr Timer dadlunge_beat{1};
-inline constexpr Timer cophurt_glance_at_pistol{1};
-inline constexpr Timer dadstun_fire{2};
-inline constexpr Timer copgun2_arm{1};
-
 inline constexpr Timer clown_pet_cut{0};
 inline constexpr Timer clown_ext_finish{3};
 inline constexpr Timer crosshair2_end_aim{0};
@@ -81,6 +52,7 @@ inline constexpr Timer castlebars_stop{0};
 inline constexpr Timer train_arrive{0};
 inline constexpr Timer cockpit2_cut{5};
 inline constexpr Timer mirror_burst{0};
+inline constexpr Timer dateblood2_hear_visitors{0};
 inline constexpr Timer tvclown_second_scene{1};
 
 // The other characters.
