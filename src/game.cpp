@@ -16,17 +16,17 @@ constexpr std::string_view plain(std::string_view name) {
     return name.substr(0, name.find_last_not_of('_') + 1);
 }
 
-constexpr std::initializer_list<std::string_view> kind_names = {
+constexpr auto kind_names = std::to_array({
 #define KIND(name) plain(#name),
 #include "names/kinds.def"
 #undef KIND
-};
+});
 
-constexpr std::initializer_list<std::string_view> variable_names = {
+constexpr auto variable_names = std::to_array({
 #define VARIABLE(name) plain(#name),
 #include "names/variables.def"
 #undef VARIABLE
-};
+});
 
 }  // namespace
 
