@@ -4,6 +4,8 @@
 #include "bake/contact_sheet.hpp"
 #include "bake/core/files.hpp"
 #include "bake/driver/driver.hpp"
+#include "bake/places/pictures.hpp"
+#include "bake/places/preview.hpp"
 #include "bake/script/script.hpp"
 #include "code_stamps.hpp"
 
@@ -12,10 +14,13 @@ namespace {
 
 constexpr char usage[] =
     "usage: mossbay-bake bake ASSETS_DIR DATA_DIR GENERATED_DIR\n"
+    "       mossbay-bake view ASSETS_DIR OUT.png NAME[*]|FILE.art...\n"
     "       mossbay-bake sheet DATA_DIR OUT.png [--scale N] [--every K] NAME[*]...";
 
 int bake(const Folders& folders) {
-    const std::vector<FrontEnd> front_ends = {};
+    const std::vector<FrontEnd> front_ends = {
+        {plan_places, places_code},
+    };
     const Outcome outcome = bake_assets(front_ends, folders);
     update_file(folders.generated / "dialogue/scenes.inc",
                 compile_script(read_script(folders.assets / "scenes")));
@@ -39,10 +44,18 @@ int sheet(const std::vector<std::string>& arguments) {
     return EXIT_SUCCESS;
 }
 
+int view(const std::vector<std::string>& arguments) {
+    const std::filesystem::path assets = arguments[1];
+    const Sources sources{assets, Palette(read_source(assets / "palette.txt"))};
+    write_png(arguments[2], places::preview(sources, {arguments.begin() + 3, arguments.end()}));
+    return EXIT_SUCCESS;
+}
+
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 4 && arguments[0] == "bake")
         return bake({arguments[1], arguments[2], arguments[3]});
     if (arguments.size() >= 4 && arguments[0] == "sheet") return sheet(arguments);
+    if (arguments.size() >= 4 && arguments[0] == "view") return view(arguments);
     throw std::runtime_error(usage);
 }
 
