@@ -49,9 +49,6 @@ struct TextStyle {
 /// The screen, 512 by 288 pixels: SDL in the game, a recorder in tests.
 class Canvas {
 public:
-    Canvas() = default;
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
     virtual ~Canvas() = default;
 
     /// Starts a black picture of the room. The pictures of any other room may be dropped.

@@ -1,0 +1,7 @@
+#include "walkthrough/story.hpp"
+
+namespace mossbay::walkthrough {
+
+Act act5() { return {}; }
+
+}  // namespace mossbay::walkthrough

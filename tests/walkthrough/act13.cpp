@@ -1,0 +1,7 @@
+#include "walkthrough/story.hpp"
+
+namespace mossbay::walkthrough {
+
+Act act13() { return {}; }
+
+}  // namespace mossbay::walkthrough

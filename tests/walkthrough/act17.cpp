@@ -1,0 +1,7 @@
+#include "walkthrough/story.hpp"
+
+namespace mossbay::walkthrough {
+
+Act act17() { return {}; }
+
+}  // namespace mossbay::walkthrough
