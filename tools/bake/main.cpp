@@ -4,6 +4,7 @@
 #include "bake/contact_sheet.hpp"
 #include "bake/core/files.hpp"
 #include "bake/driver/driver.hpp"
+#include "bake/figures/plan.hpp"
 #include "bake/places/pictures.hpp"
 #include "bake/places/preview.hpp"
 #include "bake/script/script.hpp"
@@ -18,7 +19,7 @@ constexpr char usage[] =
     "       mossbay-bake sheet DATA_DIR OUT.png [--scale N] [--every K] NAME[*]...";
 
 int bake(const Folders& folders) {
-    const std::vector<FrontEnd> front_ends = {
+    const std::vector<FrontEnd> front_ends = {{plan_figures, figures_code}, 
         {plan_places, places_code},
     };
     const Outcome outcome = bake_assets(front_ends, folders);
