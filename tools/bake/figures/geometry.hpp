@@ -11,6 +11,7 @@ namespace mossbay::bake::figures {
 struct Point {
     double x = 0, y = 0;
 
+    bool operator==(const Point&) const = default;
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
     Point operator*(double factor) const { return {x * factor, y * factor}; }
@@ -22,9 +23,7 @@ struct Point {
     }
 };
 
-inline int floor_to_int(double value) {
-    return static_cast<int>(std::floor(value + 1e-9));
-}
+inline int floor_to_int(double value) { return static_cast<int>(std::floor(value + 1e-9)); }
 
 /// A rectangle of pixels; right and bottom are exclusive.
 struct Area {

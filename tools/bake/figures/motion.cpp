@@ -22,6 +22,20 @@ void add_mirrored(std::vector<Key>& keys, Channels& channels, Mirror mirror, int
     std::ranges::stable_sort(keys, {}, &Key::frame);
 }
 
+/// The frame from which to set out for a first key: a few before it, or where the channels last moved.
+int lead_in(const std::vector<Pose>& frames, int first_key, Channels channels) {
+    constexpr int shortest = 4;
+    int start = std::max(first_key - shortest, 0);
+    for (; start > 0; --start) {
+        for (std::size_t channel = 0; channel < channel_count; ++channel) {
+            if (channels[channel] &&
+                frames[start].values[channel].terms != frames[start - 1].values[channel].terms)
+                return start;
+        }
+    }
+    return start;
+}
+
 }  // namespace
 
 const Pose& Motion::at(int frame) const {
@@ -55,7 +69,8 @@ void Motion::append(const Motion& next, int between) {
     for (int step = 1; step <= between; ++step) {
         blend(frames.emplace_back(last), last, next.frames.front(), step / (between + 1.0));
     }
-    for (const Pose& pose : next.frames) frames.emplace_back(pose).cues.insert(last.cues.begin(), last.cues.end());
+    for (const Pose& pose : next.frames)
+        frames.emplace_back(pose).cues.insert(last.cues.begin(), last.cues.end());
     loops = false;
 }
 
@@ -69,6 +84,9 @@ void Motion::lay_keys(std::vector<Key> keys, Channels channels) {
         after.frame += length();
         keys.insert(keys.begin(), std::move(before));
         keys.push_back(std::move(after));
+    } else if (keys.front().frame > 0) {
+        const int start = lead_in(frames, keys.front().frame, channels);
+        keys.insert(keys.begin(), {start, frames[start]});
     }
     for (int frame = 0; frame < length(); ++frame) {
         const auto next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);

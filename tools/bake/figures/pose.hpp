@@ -12,10 +12,32 @@ namespace mossbay::bake::figures {
 
 /// What a pose sets. A far limb's channel follows its near twin's.
 enum class Channel {
-    foot, far_foot, toe, far_toe, knee, far_knee,
-    hand, far_hand, aim, far_aim, elbow, far_elbow,
-    hips, lean, head, spin, shift, pool, tail, jaw,
-    free, free_turn, free2, free2_turn, free3, free3_turn,
+    foot,
+    far_foot,
+    toe,
+    far_toe,
+    knee,
+    far_knee,
+    hand,
+    far_hand,
+    aim,
+    far_aim,
+    elbow,
+    far_elbow,
+    hips,
+    lean,
+    head,
+    spin,
+    shift,
+    pool,
+    tail,
+    jaw,
+    free,
+    free_turn,
+    free2,
+    free2_turn,
+    free3,
+    free3_turn,
     count
 };
 inline constexpr auto channel_count = static_cast<std::size_t>(Channel::count);
@@ -34,6 +56,8 @@ struct Value {
     struct Term {
         double weight = 0;
         Point weighted;
+
+        bool operator==(const Term&) const = default;
     };
     std::array<Term, static_cast<std::size_t>(Space::count)> terms;
 

@@ -48,7 +48,8 @@ bool is_hidden(const Part& part, const Pose& pose) {
 }
 
 /// A figure's parts from back to front.
-std::vector<Layer> paint_figure(const Figure& figure, const Skeleton& skeleton, int frame, const Shader& shader) {
+std::vector<Layer> paint_figure(const Figure& figure, const Skeleton& skeleton, int frame,
+                                const Shader& shader) {
     const Pose& pose = figure.motion.at(frame);
     const bool grips = pose[Channel::far_hand].in(Space::prop).weight > 0.5;
     const double far_arm_depth = standard_depth("far_arm", near_side) + 0.5;
@@ -62,8 +63,12 @@ std::vector<Layer> paint_figure(const Figure& figure, const Skeleton& skeleton, 
             in_shade = false;
         } else if (part.side == far_side && depth < far_arm_depth && pose.cued("reach")) {
             depth = standard_depth("wound", near_side) + 0.2 + depth / 100;
+        } else if (part.side == near_side && depth >= standard_depth("prop", near_side) - 0.1 &&
+                   depth < standard_depth("arm", near_side) + 0.5 && pose.cued("arm_front")) {
+            depth = standard_depth("cape", near_side) + 0.5 + depth / 100;
         }
-        layers.push_back(paint_part(part, {figure.costume, skeleton, pose, frame, shader}, figure.dim + (in_shade ? 1 : 0)));
+        layers.push_back(paint_part(part, {figure.costume, skeleton, pose, frame, shader},
+                                    figure.dim + (in_shade ? 1 : 0)));
         layers.back().depth = depth;
     }
     std::ranges::stable_sort(layers, {}, &Layer::depth);
@@ -91,7 +96,8 @@ Canvas compose(const std::vector<Placed>& stack, const Shader& shader) {
 void add_outline(Canvas& canvas, const Shader& shader, int floor) {
     canvas.area().for_each([&](int x, int y) {
         if (y >= floor || canvas.get(x, y).tone.ramp != nullptr) return;
-        for (const Pixel& beside : {canvas.get(x - 1, y), canvas.get(x + 1, y), canvas.get(x, y - 1), canvas.get(x, y + 1)}) {
+        for (const Pixel& beside :
+             {canvas.get(x - 1, y), canvas.get(x + 1, y), canvas.get(x, y - 1), canvas.get(x, y + 1)}) {
             if (beside.outlined) canvas.at(x, y) = {shader.outline(), false, beside.tint};
         }
     });
@@ -102,7 +108,8 @@ void add_rim_light(Canvas& canvas, const Ramp& night) {
     const auto covered = [&](int x, int y) { return canvas.get(x, y).tone.ramp != nullptr; };
     canvas.area().for_each([&](int x, int y) {
         Pixel& pixel = canvas.at(x, y);
-        if (x < 3 || !pixel.outlined || pixel.tone.ramp == &night || covered(x - 2, y) || !covered(x + 4, y)) return;
+        if (x < 3 || !pixel.outlined || pixel.tone.ramp == &night || covered(x - 2, y) || !covered(x + 4, y))
+            return;
         pixel.tone = {&night, covered(x - 1, y) ? 2 : 3};
     });
 }
@@ -113,7 +120,8 @@ Colour colour_of(const Pixel& pixel) {
     const Ramp& ramp = *pixel.tint->tone.ramp;
     if (pixel.tint->flat) return ramp[pixel.tint->tone.step];
     const double brightness = (0.3 * own.red + 0.6 * own.green + 0.1 * own.blue) / 190;
-    return ramp[std::min(static_cast<std::size_t>(brightness * static_cast<double>(ramp.size())), ramp.size() - 1)];
+    return ramp[std::min(static_cast<std::size_t>(brightness * static_cast<double>(ramp.size())),
+                         ramp.size() - 1)];
 }
 
 Image develop(const Canvas& canvas, const Area& cell, double alpha) {
@@ -136,14 +144,21 @@ Canvas draw_frame(const std::vector<Figure>& figures, int frame, const Shader& s
     for (const Figure& figure : figures) {
         const Build& build = figure.costume.build;
         const int y = floor_to_int(figure.at.y + lead.costume.build.floor - build.floor);
-        const int floor = figure.clipped_at_floor ? floor_to_int(lead.costume.build.floor + std::max(figure.at.y, 0.0)) : no_floor;
+        const int floor = figure.clipped_at_floor
+                              ? floor_to_int(lead.costume.build.floor + std::max(figure.at.y, 0.0))
+                              : no_floor;
         lowest_floor = std::max(lowest_floor, floor);
         const std::optional<Tint>& tint = figure.tint ? figure.tint : lead.tint;
-        std::size_t next = figure.order == Order::behind ? 0 : figure.order == Order::held ? embrace : stack.size();
+        std::size_t next = figure.order == Order::behind ? 0
+                           : figure.order == Order::held ? embrace
+                                                         : stack.size();
         for (Layer& layer : paint_figure(figure, Skeleton(build, figure.motion.at(frame)), frame, shader)) {
-            if (&figure == &lead ? layer.depth < standard_depth("prop", near_side) : figure.order != Order::in_front) ++embrace;
+            if (&figure == &lead ? layer.depth < standard_depth("prop", near_side)
+                                 : figure.order != Order::in_front)
+                ++embrace;
             stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(next++),
-                         {std::move(layer), floor_to_int(figure.at.x), y, figure.faces_left, floor, tint ? &*tint : nullptr});
+                         {std::move(layer), floor_to_int(figure.at.x), y, figure.faces_left, floor,
+                          tint ? &*tint : nullptr});
         }
     }
     Canvas canvas = compose(stack, shader);
@@ -186,8 +201,10 @@ Sheet render_portrait(const Figure& sitter, const Palette& palette) {
     for (int frame = 0; frame < sitter.motion.length(); ++frame) {
         std::vector<Placed> stack;
         for (Layer& layer : paint_figure(sitter, skeleton, frame, shader)) {
-            stack.push_back({std::move(layer), floor_to_int(sitter.at.x) + (sitter.faces_left ? portrait_area.right : 0),
-                             floor_to_int(sitter.at.y), sitter.faces_left, no_floor, sitter.tint ? &*sitter.tint : nullptr});
+            stack.push_back({std::move(layer),
+                             floor_to_int(sitter.at.x) + (sitter.faces_left ? portrait_area.right : 0),
+                             floor_to_int(sitter.at.y), sitter.faces_left, no_floor,
+                             sitter.tint ? &*sitter.tint : nullptr});
         }
         Canvas canvas = compose(stack, shader);
         add_rim_light(canvas, ramp_named(palette, "night"));

@@ -7,18 +7,19 @@ namespace mossbay::bake::figures {
 namespace {
 
 constexpr std::pair<std::string_view, double Build::*> measures[] = {
-    {"wide", &Build::wide},   {"tall", &Build::tall},   {"limbs", &Build::limbs},
-    {"stoop", &Build::stoop}, {"belly", &Build::belly}, {"bust", &Build::bust},
-    {"origin", &Build::floor}, {"tilt", &Build::tilt},  {"zoom", &Build::zoom},
-    {"drop", &Build::drop},   {"jowl", &Build::jaw},    {"chin", &Build::chin},
-    {"brow", &Build::brow},   {"shoulders", &Build::shoulders}};
+    {"wide", &Build::wide},    {"tall", &Build::tall},          {"limbs", &Build::limbs},
+    {"stoop", &Build::stoop},  {"belly", &Build::belly},        {"bust", &Build::bust},
+    {"origin", &Build::floor}, {"tilt", &Build::tilt},          {"zoom", &Build::zoom},
+    {"drop", &Build::drop},    {"jowl", &Build::jaw},           {"chin", &Build::chin},
+    {"brow", &Build::brow},    {"shoulders", &Build::shoulders}};
 
 constexpr std::pair<std::string_view, std::pair<int, BoneName>> holders[] = {
-    {"", {near_side, BoneName::prop}},      {"near", {near_side, BoneName::prop}},
-    {"far", {far_side, BoneName::prop}},    {"free", {near_side, BoneName::free}},
+    {"", {near_side, BoneName::prop}},       {"near", {near_side, BoneName::prop}},
+    {"far", {far_side, BoneName::prop}},     {"free", {near_side, BoneName::free}},
     {"free2", {near_side, BoneName::free2}}, {"free3", {near_side, BoneName::free3}}};
 
-constexpr std::pair<std::string_view, Approach> approaches[] = {{"ease", Approach::ease}, {"snap", Approach::snap}};
+constexpr std::pair<std::string_view, Approach> approaches[] = {{"ease", Approach::ease},
+                                                                {"snap", Approach::snap}};
 constexpr std::pair<std::string_view, Order> orders[] = {{"behind", Order::behind}, {"held", Order::held}};
 
 constexpr int deepest_use = 24;
@@ -167,7 +168,8 @@ bool Script::set_option(const SourceLine& line, std::string_view word, const Hol
     } else if (value.empty()) {
         return false;
     } else if (name == "rest") {
-        build.rest[holding.side] = holding.bone == BoneName::prop ? line.to_number(value) : build.rest[holding.side];
+        build.rest[holding.side] =
+            holding.bone == BoneName::prop ? line.to_number(value) : build.rest[holding.side];
     } else if (name == "without") {
         for (auto rest = value; !rest.empty(); rest = split(rest, ',').second) {
             subject.costume.remove(split(rest, ',').first);
@@ -188,7 +190,8 @@ bool Script::set_option(const SourceLine& line, std::string_view word, const Hol
         subject.box = Box{};
         if (value != "none" && value != "picture") {
             const std::vector<double> sides = read_numbers(line, value, 4, 4);
-            subject.box = Box{floor_to_int(sides[0]), floor_to_int(sides[1]), floor_to_int(sides[2]), floor_to_int(sides[3])};
+            subject.box = Box{floor_to_int(sides[0]), floor_to_int(sides[1]), floor_to_int(sides[2]),
+                              floor_to_int(sides[3])};
         }
     } else {
         return false;
@@ -209,8 +212,11 @@ bool Script::edit_motion(const SourceLine& line, std::string_view word) {
     } else if (word == "reverse") {
         std::ranges::reverse(motion.frames);
     } else if (word == "pingpong") {
-        for (int frame = motion.length() - 2; frame > 0; --frame) motion.frames.push_back(Pose(motion.frames[frame]));
+        for (int frame = motion.length() - 2; frame > 0; --frame)
+            motion.frames.push_back(Pose(motion.frames[frame]));
         motion.loops = true;
+    } else if (value.empty() && starts_with_letter(word)) {
+        return false;
     } else if (name == "frames") {
         motion.retime(read_count(line, value));
     } else if (name == "hold") {
@@ -219,10 +225,12 @@ bool Script::edit_motion(const SourceLine& line, std::string_view word) {
     } else if (name == "delay") {
         motion.frames.insert(motion.frames.begin(), read_count(line, value, 0), Pose(motion.frames.front()));
     } else if (name == "start") {
-        std::ranges::rotate(motion.frames, motion.frames.begin() + read_count(line, value, 0) % motion.length());
+        std::ranges::rotate(motion.frames,
+                            motion.frames.begin() + read_count(line, value, 0) % motion.length());
     } else {
         Channels touched;
-        return std::ranges::all_of(motion.frames, [&](Pose& pose) { return pose.assign(line, word, touched); });
+        return std::ranges::all_of(motion.frames,
+                                   [&](Pose& pose) { return pose.assign(line, word, touched); });
     }
     return true;
 }
@@ -251,7 +259,8 @@ void Script::use(const SourceLine& line, std::string_view word, const Holding& h
         case DefinitionKind::prop: {
             const auto holder = look_up(holders, used.holder);
             if (!holder) line.fail("a prop is held @near, @far, @free, @free2 or @free3");
-            run(*definition, holding.prop.empty() ? Holding{definition->name, holder->first, holder->second} : holding);
+            run(*definition,
+                holding.prop.empty() ? Holding{definition->name, holder->first, holder->second} : holding);
             break;
         }
         case DefinitionKind::costume:
@@ -272,7 +281,8 @@ void Script::strike(const SourceLine& line, std::string_view word, Pose& pose, C
     if (depth > deepest_use) line.fail(in_quotes(word) + " uses itself");
     if (definition->kind == DefinitionKind::pose) {
         const SourceLine& header = definition->header;
-        for (const std::string& each : std::span(header.words).subspan(2)) strike(header, each, pose, touched, depth + 1);
+        for (const std::string& each : std::span(header.words).subspan(2))
+            strike(header, each, pose, touched, depth + 1);
         for (const SourceLine& more : definition->body) {
             for (const std::string& each : more.words) strike(more, each, pose, touched, depth + 1);
         }
@@ -284,7 +294,8 @@ void Script::strike(const SourceLine& line, std::string_view word, Pose& pose, C
         for (const auto& [cue, state] : borrowed.cues) pose.cues[cue] = state;
         touched.set();
     } else {
-        line.fail(in_quotes(word) + " is worn, so it belongs on the first line; a key shows or hides it with + or -");
+        line.fail(in_quotes(word) +
+                  " is worn, so it belongs on the first line; a key shows or hides it with + or -");
     }
 }
 
@@ -330,7 +341,7 @@ void Script::read_keys(std::span<const SourceLine> lines) {
     }
     if (keys.empty()) return;
     std::ranges::stable_sort(keys, {}, &Key::frame);
-    if (!motion.loops && keys.front().frame > 0) keys.insert(keys.begin(), {0, motion.frames.front()});
+
     motion.lay_keys(std::move(keys), keyed);
 }
 
