@@ -8,6 +8,7 @@
 #include "bake/places/pictures.hpp"
 #include "bake/places/preview.hpp"
 #include "bake/script/script.hpp"
+#include "bake/sounds/sounds.hpp"
 #include "code_stamps.hpp"
 
 namespace mossbay::bake {
@@ -21,6 +22,7 @@ constexpr char usage[] =
 int bake(const Folders& folders) {
     const std::vector<FrontEnd> front_ends = {{plan_figures, figures_code}, 
         {plan_places, places_code},
+        {plan_sounds, sounds_code},
     };
     const Outcome outcome = bake_assets(front_ends, folders);
     update_file(folders.generated / "dialogue/scenes.inc",
