@@ -71,7 +71,7 @@ public:
         stage_.floor = static_cast<int>(header_.number("floor", stage_.floor));
         Painter painter(library_, palette_, stage_, 0);
         painter.draw(declaration_);
-        painter.light_strip(stage_.floor - 120, 146, painter.colour_named(header_.text("air", "a0a8e0")),
+        painter.light_strip(stage_.floor - 124, 172, painter.colour_named(header_.text("air", "a0a8e0")),
                             static_cast<float>(header_.number("ambient", .36)));
         const Darkness darkness{painter.colour_named(header_.text("shade", "0a0a20")),
                                 static_cast<float>(header_.number("dark", .76)),

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bake/places/pictures.hpp"
+
+namespace mossbay::bake::places {
+namespace {
+
+const Palette& palette() {
+    static const Palette loaded(read_source(MOSSBAY_ASSETS_DIR "/palette.txt"));
+    return loaded;
+}
+
+Colour tone(const std::string& ramp, int step) { return palette().find("room-" + ramp)->at(step); }
+
+Library library_of(const std::string& text) {
+    Library library;
+    library.add(parse_source(text, "test.art"));
+    return library;
+}
+
+std::map<std::string, Sheet> bake(const std::string& text) {
+    const Library library = library_of(text);
+    return render(*library.pictures().front(), library, palette());
+}
+
+// The picture as rows of `#` and `.`, a blank between them.
+std::string silhouette(const Image& image) {
+    std::string rows;
+    for (int y = 0; y < image.height(); ++y) {
+        if (y > 0) rows += ' ';
+        for (int x = 0; x < image.width(); ++x) rows += image.at(x, y).alpha ? '#' : '.';
+    }
+    return rows;
+}
+
+TEST(Places, ShapesAndGroupsCoverExactlyTheirPixels) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"rect 1 0 W-2 2 wood3", ".##. .##. ...."},
+        {"path \"M0 0h4v3h-4zM1 1h2v1h-2z\" wood3", "#### #..# ####"},
+        {"line \"M0 0l2 2\" 1 wood3", "#... .#.. ..#."},
+        {"all wood3\nrect 0 0 3 2 erase", "...# ...# ####"},
+        {"repeat 3 0 1\n  rect 0 0 i+1 1 wood3", "#... ##.. ###."},
+        {"clip rect 2 0 9 2 all wood3\nrect 0 2 1 1 wood3", "..## ..## #..."},
+        {"bar 4 0 flip w=3\npart bar w=1\nrect 0 0 w 1 wood3", ".### .... ...."},
+        {"bar 1 0 rotate=90\npart bar\nrect 0 0 2 1 wood3", "#... #... ...."},
+        {"grid 1 1 a=wood3\n  a.a\n  .a", ".... .#.# ..#."},
+    };
+    for (const auto& [lines, expected] : cases) {
+        EXPECT_EQ(silhouette(bake("sprite spr_a 4 3\n" + lines).at("spr_a").frames[0]), expected) << lines;
+    }
+}
+
+TEST(Places, ShadingStaysOnThePixelsOwnRamp) {
+    const Image image = bake(R"(sprite spr_a 3 1
+dot 0 0
+dot 1 0 c=rust2 swap=rust:teal
+rect 2 0 1 1 blood3 +5
+all shadow
+part dot c=wood3
+rect 0 0 1 1 c+2
+material shadow 1 1
+all -1)")
+                            .at("spr_a")
+                            .frames[0];
+    EXPECT_EQ(image.pixels(), (std::vector{tone("wood", 4), tone("teal", 3), tone("blood", 4)}));
+}
+
+TEST(Places, ValuesRunOverTheFramesOfTheirRange) {
+    const Sheet sheet = bake("sprite spr_a 5 1 frames=4\nframe 1- rect 0..4 0 1 1 wood3").at("spr_a");
+    std::vector<std::string> frames;
+    for (const Image& frame : sheet.frames) frames.push_back(silhouette(frame));
+    EXPECT_THAT(frames, testing::ElementsAre(".....", "#....", "..#..", "....#"));
+}
+
+TEST(Places, AUsablePropIsBrighterInFrameOneAndKeepsItsBox) {
+    const Sheet sheet = bake("prop spr_a 10 10 usable origin=foot\nrect 2 4 5 6 wood3").at("spr_a");
+    ASSERT_EQ(sheet.frames.size(), 2u);
+    EXPECT_EQ(sheet.frames[0].at(4, 6), tone("wood", 3));
+    EXPECT_EQ(sheet.frames[1].at(4, 6), tone("wood", 4));
+    EXPECT_EQ(sheet.frames[1].at(1, 6), tone("sun", 5));
+    EXPECT_EQ(sheet.box, (Box{-3, -6, 2, 0}));
+}
+
+TEST(Places, LampsCutTheVeilAndLightTheAir) {
+    const auto sheets = bake(R"(place spr_a 200 40 dark=.8 ambient=0
+all brick3
+lamp 30 20
+lamp 100 20 unlit
+rect 150 0 10 10 erase
+rect 170 0 10 10 shine
+layer front rect 0 0 1 1 night0
+part lamp
+glow 0 0 20 20 ffffff 1 haze=.3)");
+    const Image &veil = sheets.at("spr_a_veil").frames[0], &haze = sheets.at("spr_a_haze").frames[0];
+    EXPECT_LT(veil.at(30, 20).alpha, 30);
+    EXPECT_GT(haze.at(30, 20).alpha, 60);
+    EXPECT_EQ(veil.at(100, 20).alpha, 204);
+    EXPECT_EQ(haze.at(100, 20).alpha, 0);
+    EXPECT_EQ(veil.at(155, 5).alpha, 0);
+    EXPECT_EQ(veil.at(175, 5).alpha, 0);
+    EXPECT_EQ(sheets.at("spr_a_front").frames[0].at(0, 0), tone("night", 0));
+    EXPECT_EQ(sheets.at("spr_a").frames[0].at(0, 0), tone("brick", 3));
+}
+
+TEST(Places, MistakesNameTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"rect 0 0 1 1 oak3", "test.art:2: there is no ramp or material 'oak'"},
+        {"\nrect 0 0 w 1 wood3", "test.art:3: 'w' is not a number"},
+        {"all wood3\n  all +1", "test.art:3: this line is indented under no group"},
+        {"dot 0 0 h=1\npart dot w=1", "test.art:2: 'h=' means nothing here"},
+        {"dot 0 0\npart dot\npath \"M0\" wood3", "test.art:2: in dot:\ntest.art:4: the path ends too soon"},
+        {"dot 0 0\npart dot\ndot 0 0", "uses itself"},
+        {"prop spr_a 1 1", "test.art:2: spr_a is already declared at test.art:1"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { bake("sprite spr_a 4 4\n" + mistake.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(mistake.second)));
+    }
+}
+
+TEST(Places, APictureIsBakedAgainOnlyWhenWhatItUsesChanges) {
+    const auto fingerprint = [](const std::string& used, const std::string& unused) {
+        const Library library = library_of(
+            "sprite spr_a 1 1\nwall 0 0\npart wall m=weave\nall wood3 m\n"
+            "material weave 1 1\n" +
+            used + "\npart other\n" + unused);
+        return library.fingerprint(*library.pictures().front()).value();
+    };
+    EXPECT_NE(fingerprint("all +1", "all +1"), fingerprint("all -1", "all +1"));
+    EXPECT_EQ(fingerprint("all +1", "all +1"), fingerprint("all +1", "all -1"));
+}
+
+}  // namespace
+}  // namespace mossbay::bake::places
