@@ -99,7 +99,7 @@ private:
     std::optional<Point> point(const toml::table& table, std::string_view key) const {
         if (!table.contains(key)) return std::nullopt;
         const std::vector<double> pair = numbers(table, key);
-        if (pair.size() != 2) fail(table, std::string(key) + " takes two numbers");
+        if (pair.size() != 2) fail(*table.get(key), std::string(key) + " takes two numbers");
         return Point{pair[0], pair[1]};
     }
 

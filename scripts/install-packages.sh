@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs whichever Debian packages the build lacks; with "test", also those that the tests need.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libtomlplusplus-dev zlib1g-dev xfonts-wqy
+    libpng-dev libfreetype-dev libcairo2-dev librsvg2-dev
+    libfluidsynth-dev fluid-soundfont-gm fluid-soundfont-gs abcmidi sox
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+if [[ ${1:-} == test ]]; then packages+=(xvfb xdotool clang-format); fi
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends "${missing[@]}"
