@@ -114,6 +114,8 @@ Image Lighting::veil(const Darkness& darkness, const Canvas& backdrop) const {
             if (!backdrop.is_covered(x, y)) continue;
             Light hue = on_surfaces_[y * width_ + x];
             const float level = quantise(hue, veil_levels, x, y), dull = 1 - backdrop.shine(x, y);
+            // Mixed with the cold ambient light a lamp comes out nearly white, so its hue is deepened.
+            for (float& channel : hue) channel *= channel;
             const float dark = darkness.alpha * (1 - level) * dull;
             const float tint = darkness.tint * level * (1 - std::ranges::min(hue)) * dull;
             const float alpha = 1 - (1 - dark) * (1 - tint);

@@ -195,6 +195,8 @@ void Painter::on_layer(Arguments& arguments) {
     if (!stage_.is_place || (name != "sky" && name != "far" && name != "front")) {
         throw Mistake("only a place has layers, and they are sky, far and front");
     }
+    if (!stage_.layers.contains(name))
+        throw Mistake("a part can only draw on a layer that its place names too");
     Canvas* outer = std::exchange(context_.canvas, &layer(name));
     run_inner(arguments.take_rest());
     context_.canvas = outer;

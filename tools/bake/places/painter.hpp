@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "bake/places/arguments.hpp"
@@ -18,6 +19,7 @@ struct Stage {
     int floor = 208;
     float band = .4f;
     bool is_place = false;
+    std::set<std::string> layers = {};
 };
 
 class Painter {

@@ -68,6 +68,7 @@ public:
 
     std::map<std::string, Sheet> place() {
         stage_.is_place = true;
+        stage_.layers = layers_of(declaration_);
         stage_.floor = static_cast<int>(header_.number("floor", stage_.floor));
         Painter painter(library_, palette_, stage_, 0);
         painter.draw(declaration_);
@@ -83,7 +84,7 @@ public:
         sheets[name].frames = {painter.layer().image()};
         sheets[name + "_veil"].frames = {painter.lighting().veil(darkness, painter.layer())};
         sheets[name + "_haze"].frames = {painter.lighting().haze()};
-        for (const std::string& layer : layers_of(declaration_)) {
+        for (const std::string& layer : stage_.layers) {
             sheets[name + "_" + layer].frames = {painter.layer(layer).image()};
         }
         return sheets;
