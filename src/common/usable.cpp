@@ -34,7 +34,7 @@ void draw_prompt(Point from, Painter& painter, const Prompt& prompt) {
     }
     // The bubble has a frame for each length of word.
     painter.sprite(spr_prompt_bubble, at, characters_in(prompt.word) - 1);
-    painter.text(prompt.word, at + Point{0, -12}, {.centred = true});
+    painter.text(prompt.word, at + Point{0, -14}, {.centred = true});
 }
 
 Behaviour offers(const Prompt& prompt, const Condition& when, const Action& use) {
