@@ -4,9 +4,9 @@
 namespace mossbay::props {
 namespace {
 
-/// Through the infrared goggles, which come with the `noshadow` marker, masonry is a cold blue.
+/// Through the infrared goggles masonry is a cold blue.
 void draw_masonry(const Self& self, Painter& painter) {
-    const Colour tint = self.world().exists(Kind::noshadow) ? Colour{0, 24, 242} : colours::white;
+    const Colour tint = self.world().exists(Kind::filter_ir) ? Colour{0, 24, 242} : colours::white;
     painter.sprite(self.sprite, self.position(), self.frame,
                    {.flipped = self.flipped, .alpha = self.alpha, .tint = tint});
 }
