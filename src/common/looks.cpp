@@ -22,6 +22,8 @@ Drawing shadowed(const Shadow& shadow) {
     };
 }
 
+void unshadowed(const Self& self, Painter& painter) { painter.draw(self); }
+
 void fills_screen(const Self& self, Painter& painter) { painter.fill(self.sprite, self.frame, self.alpha); }
 
 }  // namespace mossbay

@@ -22,6 +22,9 @@ void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow);
 /// The look of most things: the shadow, then the thing.
 Drawing shadowed(const Shadow& shadow);
 
+/// For a member of a shadowed family that casts none.
+void unshadowed(const Self& self, Painter& painter);
+
 /// The look of a picture that covers the screen, at the instance's frame and alpha.
 void fills_screen(const Self& self, Painter& painter);
 

@@ -30,6 +30,17 @@ Behaviour starts_on_random_frame(int frames) {
     return Behaviour().on_create([=](Self& self) { self.hold(std::floor(self.world().random(frames))); });
 }
 
+Behaviour starts_unseen() {
+    return Behaviour().on_create([](Self& self) { self.alpha = 0; });
+}
+
+Behaviour fades_away(double rate) {
+    return Behaviour().on_step([=](Self& self) {
+        self.alpha -= rate;
+        if (below(self.alpha, 0)) self.destroy();
+    });
+}
+
 Behaviour after(Timer timer, double steps, const Action& action) {
     return Behaviour().on_create([=](Self& self) { self.set_timer(timer, steps); }).on_timer(timer, action);
 }
@@ -75,6 +86,12 @@ Behaviour pinned_to_view(Point offset) {
     return Behaviour().on_end_step([=](Self& self) { self.jump_to(self.world().view(0).corner() + offset); });
 }
 
+Behaviour loops(Sound sound) {
+    return Behaviour().on_step([=](Self& self) { self.world().keep_playing(sound); });
+}
+
+Behaviour loops_in_room(Sound sound) { return loops(sound).on_room_end(stops(sound)); }
+
 Behaviour opens_within(double range, Kind scene) { return opens_within(range, scene, Kind::playerpar); }
 
 Behaviour opens_within(double range, Kind scene, Kind visitor) {
@@ -92,6 +109,16 @@ Behaviour checkpoint_at_room_start() {
 Behaviour fade_in_at_room_start() { return Behaviour().on_room_start(creates(Kind::fade_in)); }
 
 void vanish(Self& self) { self.destroy(); }
+
+Action stops(Sound sound) {
+    return [=](Self& self) { self.world().stop(sound); };
+}
+
+Action nudges(Point offset) {
+    return [=](Self& self) {
+        if (self.is_free(offset)) self.jump_to(self.position() + offset);
+    };
+}
 
 Action creates(Kind kind) {
     return [=](Self& self) { self.world().create(kind); };

@@ -19,6 +19,10 @@ Behaviour starts_with(Var variable, int value);
 /// Held, not animated.
 Behaviour starts_on_frame(int frame);
 Behaviour starts_on_random_frame(int frames);
+/// At alpha 0.
+Behaviour starts_unseen();
+/// Loses so much alpha in each step, and is removed once that is below 0.
+Behaviour fades_away(double rate);
 /// Sets the timer at creation, and says what it does.
 Behaviour after(Timer timer, double steps, const Action& action);
 /// The same, again and again. The first comes after `steps` too.
@@ -38,6 +42,11 @@ Behaviour footsteps(Sprite walk, Sound sound);
 /// At the end of each step, moves to an offset from view 0's corner.
 Behaviour pinned_to_view(Point offset = {});
 
+/// Starts the sound again whenever it is not playing.
+Behaviour loops(Sound sound);
+/// The same, and stops it when the room is left.
+Behaviour loops_in_room(Sound sound);
+
 /// Opens the scene once (`dia`), when someone of that kind, or else the player, comes within range.
 Behaviour opens_within(double range, Kind scene);
 Behaviour opens_within(double range, Kind scene, Kind visitor);
@@ -48,5 +57,8 @@ Behaviour fade_in_at_room_start();
 void vanish(Self& self);
 /// Creates one at (0, 0): a scene, a fade, a cut.
 Action creates(Kind kind);
+Action stops(Sound sound);
+/// Moves by the offset unless something solid is there.
+Action nudges(Point offset);
 
 }  // namespace mossbay

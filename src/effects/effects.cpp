@@ -2,6 +2,14 @@
 
 namespace mossbay {
 
-void define_effects(Catalog& /*catalog*/) {}
+void define_effects(Catalog& catalog) {
+    define_gore(catalog);
+    define_clue_decals(catalog);
+    define_particles(catalog);
+    define_weather(catalog);
+    define_filters(catalog);
+    define_parallax(catalog);
+    define_room_lights(catalog);
+}
 
 }  // namespace mossbay

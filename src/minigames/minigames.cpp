@@ -2,6 +2,10 @@
 
 namespace mossbay {
 
-void define_minigames(Catalog& /*catalog*/) {}
+void define_minigames(Catalog& catalog) {
+    define_arcade_cabinet(catalog);
+    define_paddle_game(catalog);
+    define_shooting_gallery(catalog);
+}
 
 }  // namespace mossbay

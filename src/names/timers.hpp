@@ -43,6 +43,9 @@ inline constexpr Timer dadsus_follow{0};
 inline constexpr Timer dadw2_return_view{0};
 inline constexpr Timer dadyoung_speak{0};
 
+// The items.
+inline constexpr Timer shield_item_deflect{0};
+
 // The props.
 inline constexpr Timer barn_window3_open{0};
 inline constexpr Timer bargate_stop{0};

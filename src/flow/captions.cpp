@@ -1,0 +1,66 @@
+// Words laid over the picture: when and where a scene plays.
+
+#include "common/common.hpp"
+#include "common/videotape.hpp"
+#include "flow/flow.hpp"
+
+namespace mossbay {
+namespace {
+
+constexpr Timer fade{0};
+constexpr Timer leave{1};
+constexpr Timer appear{2};
+
+/// Shown at once. Its picture is laid out from the view's top left corner.
+Behaviour caption_card(Sprite sprite) {
+    return Behaviour().sprite(sprite).depth(depths::card).with(pinned_to_view()).with(after(fade, 100, [](Self& self) {
+        self.set_timer(fade, 1);
+        self.alpha -= 0.02;
+        if (below(self.alpha, 0)) self.destroy();
+    }));
+}
+
+/// Comes up once the scene has run a while. Its picture is centred on the given place in the view.
+Behaviour late_caption(Sprite sprite, Point place) {
+    return Behaviour()
+        .sprite(sprite)
+        .depth(depths::card)
+        .with(starts_unseen())
+        .with(pinned_to_view(place))
+        .with(after(appear, 100, [](Self& self) { self.alpha = 1; }))
+        .with(after(fade, 250, [](Self& self) {
+            self.alpha -= 0.01;
+            if (above(self.alpha, 0)) self.set_timer(fade, 1);
+        }));
+}
+
+}  // namespace
+
+void define_captions(Catalog& catalog) {
+    catalog.define(Kind::later, caption_card(spr_later));
+    catalog.define(Kind::card1967, caption_card(spr_card1967)).on_room_start([](Self& self) {
+        self.jump_to(in_view(self));
+    });
+    catalog.define(Kind::later3, caption_card(spr_later3)).on_destroy([](Self& self) {
+        self.world().all(Kind::therapist).set_timer(timers::therapist_speak, 50);
+    });
+    catalog.define(Kind::time, caption_card(spr_time)).on_destroy(creates(Kind::parkdia));
+    catalog.define(Kind::time2, caption_card(spr_time2)).on_destroy(creates(Kind::shotgun_ui));
+    // The last act's hour, a little after the father's. It stays at the room's corner and scrolls away.
+    catalog.define(Kind::time3).sprite(spr_time3).depth(depths::card);
+
+    catalog.define(Kind::somewhere, late_caption(spr_somewhere, {256, 128}))
+        .with(after(leave, 550, creates(Kind::fade_out_medium)));
+    catalog.define(Kind::halloween, late_caption(spr_halloween, {256, 64}));
+
+    // The strongman machine's banner, centred at the top of the close-up.
+    catalog.define(Kind::highscore)
+        .sprite(spr_highscore)
+        .depth(depths::card)
+        .look([](const Self& self, Painter& painter) {
+            painter.sprite(self.sprite, self.world().view(1).corner() + Point{128, 32}, self.frame);
+        })
+        .with(after(leave, 150, creates(Kind::static_)));
+}
+
+}  // namespace mossbay
