@@ -1,0 +1,81 @@
+// The three leads and their variants on foot, and the twins that stand in for the one who is not played.
+
+#include "player/player.hpp"
+#include "player/scene_form.hpp"
+#include "player/walker.hpp"
+
+namespace mossbay {
+namespace {
+
+constexpr Shadow killer_shadow{.optional = true};
+
+Sound wet_or_dry(const Self& self) { return self.touches(Kind::wet_floor) ? snd_footstep_water : snd_footstep2; }
+
+Sound grass_or_floor(const Self& self) {
+    return self.world().exactly_one(Kind::grass_marker) ? snd_footstep_grass : snd_footstep1;
+}
+
+/// Left of the slaughter hall's line he is behind the plastic curtain, and only his silhouette shows.
+void draw_killer(const Self& self, Painter& painter) {
+    const World& world = self.world();
+    const bool in_hall = world.exactly_one(Kind::slaught);
+    draw_shadow(self, painter, in_hall ? figure_shadow : killer_shadow);
+    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) painter.draw(self);
+}
+
+Sprite through_goggles(const Self& self, Sprite pose) {
+    if (!self.world().exists(Kind::smog)) return pose;
+    return pose == spr_clown_suit ? spr_clown_ir : spr_clownw_ir;
+}
+
+void define_killer(Catalog& catalog) {
+    catalog.define(Kind::clown, walker({.standing = spr_clown, .walking = spr_clownw, .idle = spr_clownidle}))
+        .look(draw_killer)
+        .with(footsteps(spr_clownw, snd_footstep1))
+        .with(sounds_at(spr_clownidle, 2, snd_yoyo));
+
+    // Disguised in a SWAT suit.
+    catalog.define(Kind::clown_suit, walker({.standing = spr_clown_suit, .walking = spr_clown_suitw, .shadow = killer_shadow, .dress = through_goggles,
+                        .busy = [](const Self& self) { return self.shows(spr_clown_knife_ir); }}))
+        .with(footsteps(spr_clown_suitw, snd_footstep1))
+        .with(at_end_of(spr_clown_knife_ir, shows(spr_clown_ir)));
+
+    // As a small boy, and some years later.
+    catalog.define(Kind::clownkid, walker({.standing = spr_clown_kid, .walking = spr_clown_kidw, .pace = 3, .shadow = killer_shadow}))
+        .with(footsteps(spr_clown_kidw, snd_footstep3));
+    catalog.define(Kind::clown2, walker({.standing = spr_clown2, .walking = spr_clown2w, .shadow = killer_shadow}))
+        .with(footsteps_on_ground(spr_clown2w, grass_or_floor));
+}
+
+Behaviour idle_twin(const Gait& gait) { return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait)); }
+
+void define_detective(Catalog& catalog) {
+    const Gait gait{.standing = spr_cop, .walking = spr_copw, .idle = spr_copidle};
+    catalog.define(Kind::cop, walker(gait)).with(footsteps_on_ground(spr_copw, wet_or_dry));
+    catalog.define(Kind::copafk, idle_twin(gait));
+}
+
+void define_father(Catalog& catalog) {
+    const Gait gait{.standing = spr_dad, .walking = spr_dadw, .idle = spr_dadidle};
+    catalog.define(Kind::dad, walker(gait))
+        .with(footsteps_on_ground(spr_dadw, grass_or_floor))
+        .with(sounds_at(spr_dadidle, 1, snd_toss));
+    catalog.define(Kind::dadafk, idle_twin(gait)).with(at_frame(spr_dadidle, 1, [](Self& self) {
+        if (self.within(150, Kind::playerpar)) self.world().play(snd_toss);
+    }));
+}
+
+}  // namespace
+
+void define_walking_forms(Catalog& catalog) {
+    catalog.define(Kind::playerpar).on_press(Key::escape, [](Self& self) {
+        World& world = self.world();
+        if (!in_dialogue(world) && !world.exists(Kind::pause) && !world.exists(Kind::killview)) world.create(Kind::pause);
+    });
+    define_killer(catalog);
+    define_detective(catalog);
+    define_father(catalog);
+    for (const Kind kind : {Kind::grass_marker, Kind::wet_floor, Kind::noshadow}) catalog.define(kind, marker());
+}
+
+}  // namespace mossbay
