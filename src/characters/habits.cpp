@@ -1,0 +1,159 @@
+#include "characters/habits.hpp"
+
+#include <cmath>
+
+namespace mossbay {
+namespace {
+
+constexpr double arms_length = 8;
+
+double middle_of(const Box& box) { return (box.left + box.right) / 2; }
+
+}  // namespace
+
+Behaviour plain(Sprite sprite, int depth) { return Behaviour().sprite(sprite).depth(depth); }
+
+void shown_once_opaque(const Self& self, Painter& painter) {
+    if (!same(self.alpha, 1)) return;
+    draw_shadow(self, painter, unmirrored_shadow);
+    painter.draw(self);
+}
+
+void play_all(World& world, std::initializer_list<Sound> sounds) {
+    for (const Sound sound : sounds) world.play(sound);
+}
+
+void loop_while(World& world, Sound sound, bool wanted) {
+    if (wanted) {
+        world.keep_playing(sound);
+    } else if (world.playing(sound)) {
+        world.stop(sound);
+    }
+}
+
+Behaviour stops_at_room_end(Sound sound) {
+    return Behaviour().on_room_end([=](Self& self) { self.world().stop(sound); });
+}
+
+bool near_player(const Self& self, double range) { return self.within(range, Kind::playerpar); }
+
+bool shares_floor(const Self& self, double rise) {
+    const Instance* form = player(self.world());
+    return form != nullptr && same(form->y, self.y - rise);
+}
+
+void face(Self& self, Kind watched) {
+    if (self.world().exactly_one(watched)) self.flipped = !above(self.world().first(watched)->x, self.x);
+}
+
+Behaviour watches(Kind watched) {
+    return Behaviour().on_step([=](Self& self) { face(self, watched); });
+}
+
+Behaviour starts_facing_left() {
+    return Behaviour().on_create([](Self& self) { self.flipped = true; });
+}
+
+Behaviour starts_moving(double hspeed) {
+    return Behaviour().on_create([=](Self& self) { self.hspeed = hspeed; });
+}
+
+void come_to_rest(Self& self) {
+    self.vspeed = 0;
+    self.gravity = 0;
+    self.friction = 0.5;
+    self.settle(10);
+}
+
+void fall_out_of_step(Self& self) { self.frame_speed = self.world().last_flip({1, 0.8, 0.9}); }
+
+Gait running_gait(Sprite sprite, Sound sound, double earshot) {
+    return {.sprite = sprite, .sound = sound, .first_strike = 6, .second_strike = 14, .earshot = earshot};
+}
+
+void sound_steps(Self& self, const Gait& gait) {
+    if (gait.sprite != Sprite::none && !self.shows(gait.sprite)) return;
+    if (!self.at_frame(gait.first_strike) && !self.at_frame(gait.second_strike)) return;
+    if (std::isinf(gait.earshot) || near_player(self, gait.earshot)) self.world().play(gait.sound);
+}
+
+Behaviour heard(const Gait& gait) {
+    return Behaviour().on_step([=](Self& self) { sound_steps(self, gait); });
+}
+
+Behaviour turns_back_at(Kind mark) {
+    return Behaviour().on_touch(mark, [](Self& self, Instance& met) {
+        // Only when heading into it: one who has paused on the marker would else shudder there, or slip through.
+        if (self.hspeed * (middle_of(met.box()) - self.x) > 0) self.hspeed = -self.hspeed;
+    });
+}
+
+Behaviour patrols(const Beat& beat) {
+    return Behaviour()
+        .on_timer(patrol_set_off,
+                  [=](Self& self) {
+                      if (beat.distracted && beat.distracted(self)) return;
+                      self.show(beat.gait.sprite);
+                      self.hspeed = self.world().one_in(2) ? -beat.speed : beat.speed;
+                      self.set_timer(patrol_halt, beat.walk(self.world()));
+                  })
+        .on_timer(patrol_halt,
+                  [=](Self& self) {
+                      if (beat.distracted && beat.distracted(self)) return;
+                      self.show(beat.standing);
+                      self.hspeed = 0;
+                      self.set_timer(patrol_set_off, beat.stand(self.world()));
+                  })
+        .with(faces_its_motion())
+        .with(heard(beat.gait))
+        .with(turns_back_at(Kind::turner));
+}
+
+double restless_spell(World& world) { return world.random(70); }
+
+bool approached_from_left(const Self& self, Kind form) {
+    return self.touches(form, {-arms_length, 0}) && self.world().has(form, Var::viewdir, facing_right);
+}
+
+bool approached_from_right(const Self& self, Kind form) {
+    return self.touches(form, {arms_length, 0}) && self.world().has(form, Var::viewdir, facing_left);
+}
+
+Behaviour only_after(Kind choice) {
+    return Behaviour().on_room_start([=](Self& self) {
+        if (self.world().exactly_one(choice)) {
+            self.world().destroy(choice);
+        } else {
+            self.destroy();
+        }
+    });
+}
+
+Behaviour raises_tension(double range, Kind weapon) {
+    return Behaviour().on_step([=](Self& self) {
+        World& world = self.world();
+        if (near_player(self, range) && holds(world, weapon) && world.has(Kind::stage_music, Var::stage, 2)) {
+            set_music_stage(world, 3);
+        }
+    });
+}
+
+void start_close_up(World& world, Kind form) {
+    world.create(Kind::killview);
+    stop_player(world);
+    change_player(world, form);
+}
+
+void knock_father_out(World& world, Kind black_screen) {
+    world.play(snd_bat);
+    world.destroy({Kind::playerpar, Kind::msc_club_holder});
+    world.stop(msc_club);
+    world.create(black_screen);
+}
+
+void kill_father(World& world, Kind death_form) {
+    world.play(snd_dad_die);
+    change_player(world, death_form);
+}
+
+}  // namespace mossbay

@@ -1,0 +1,93 @@
+// The butcher: lured from his block, trapped, hooked and fed to his own grinder.
+
+#include "characters/characters.hpp"
+#include "characters/habits.hpp"
+
+namespace mossbay {
+namespace {
+
+constexpr Timer drip{0};
+
+void throw_cleaver_on_sight(Self& self) {
+    if (!self.shows(spr_butcherw) || !near_player(self, 200) || player_hidden(self.world())) return;
+    play_all(self.world(), {msc_jumpscare, snd_throw});
+    self.hspeed = 0;
+    self.show(spr_butcher_throw);
+    self.create(Kind::cleaver, {16, -4});
+}
+
+void step_in_trap(Self& self, Instance& trap) {
+    if (!self.shows(spr_butcherw)) return;
+    World& world = self.world();
+    set_music_stage(world, 3);
+    play_all(world, {msc_jump2, snd_alert, snd_trap_spring, snd_stab});
+    self.hspeed = 0;
+    self.show(spr_butcher_trap);
+    trap.show_from_start(spr_trap_snap);
+    self.create(4, Kind::drop, {4, 32});
+    world.all(Kind::shipdoor_open).become_without_creation(Kind::shipdoor_shut);
+}
+
+void get_hooked(Self& self, Instance& /*hook*/) {
+    if (!self.shows(spr_butcher_trap)) return;
+    set_music_stage(self.world(), 4);
+    play_all(self.world(), {snd_man_hurt, snd_stab, snd_bone1});
+    self.show(spr_butcher_hang);
+    self.set_timer(drip, 1);
+    self.create(Kind::splatter, {4, 32});
+}
+
+void hang_from_hook(Self& self) {
+    if (!self.shows(spr_butcher_hang) || !self.world().exactly_one(Kind::hook2)) return;
+    self.jump_to(self.world().first(Kind::hook2)->position() + Point{0, 12});
+}
+
+}  // namespace
+
+void define_butcher(Catalog& catalog) {
+    // His own picture is of him chopping; the cleaver lands on frame 0.
+    catalog.define(Kind::butcher, figure(spr_butcher, unmirrored_shadow))
+        .with(checkpoint_at_room_start())
+        .with(at_frame(spr_butcher, 0,
+                       [](Self& self) {
+                           if (near_player(self, 300)) self.world().play(snd_meat);
+                       }))
+        .with(stops_at_room_end(snd_meat))
+        .with(footsteps(spr_butcherw, snd_footstep2))
+        .on_step(throw_cleaver_on_sight)
+        .on_touch(Kind::trap_floor, step_in_trap)
+        .on_touch(Kind::hook2, get_hooked)
+        .on_step([](Self& self) { loop_while(self.world(), snd_struggle, self.shows(spr_butcher_hang)); })
+        .on_end_step(hang_from_hook)
+        .on_timer(drip,
+                  [](Self& self) {
+                      self.create(Kind::drop3, {4, 42});
+                      self.set_timer(drip, 5);
+                  })
+        .on_timer(timers::butcher_grind,
+                  [](Self& self) {
+                      self.create(Kind::guts);
+                      self.set_timer(timers::butcher_grind, 3);
+                  })
+        .on_timer(timers::butcher_gone, [](Self& self) {
+            World& world = self.world();
+            world.all(Kind::camera).set_vspeed(0);
+            world.stop(snd_grind);
+            world.all(Kind::grinder).set_timer(timers::grinder_finish, 80);
+            self.destroy();
+        });
+
+    catalog.define(Kind::cleaver, plain(spr_cleaver, depths::particle))
+        .with(starts_moving(10))
+        .on_touch(Kind::playerpar, [](Self& self, Instance& killer) {
+            play_all(self.world(), {snd_dad_die, snd_splatter});
+            self.destroy();
+            killer.become(Kind::clowndie);
+        });
+
+    // The hall's steel door, which slams when the trap springs.
+    catalog.define(Kind::shipdoor_open, plain(spr_shipdoor_open, depths::door));
+    catalog.define(Kind::shipdoor_shut, plain(spr_shipdoor_shut, depths::door));
+}
+
+}  // namespace mossbay
