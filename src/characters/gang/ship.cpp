@@ -47,7 +47,7 @@ void get_cut_in_half(Self& self, Instance& /*pellet*/) {
     self.create(Kind::thug2upper, {0, -24});
     self.create(Kind::splatter);
     self.create(Kind::slash1, {64, 0});
-    self.create(Kind::slash2, {72, 16});
+    self.create(Kind::slash1, {72, 16});
     self.create(10, Kind::drop);
     self.create(8, Kind::guts_right);
     self.create(7, Kind::guts);
