@@ -52,7 +52,7 @@ void define_bolt(Catalog& catalog) {
 void define_chase(Catalog& catalog) {
     catalog.define(Kind::amanda_run, figure(spr_amanda_run))
         .with(starts_moving(4.8))
-        .with(heard(running_gait(spr_amanda_run, snd_footstep3)))
+        .with(heard(running_tread(spr_amanda_run, snd_footstep3)))
         .with(at_end_of(spr_amanda_throw, [](Self& self) { self.show(spr_amanda_run); }))
         .on_touch(Kind::turner,
                   [](Self& self, Instance& dead_end) {
@@ -68,7 +68,9 @@ void define_chase(Catalog& catalog) {
         });
 
     // Passers-by. The first also rides the subway, where he stares at the fleeing twin.
-    catalog.define(Kind::citizen1, figure(spr_citizen1)).with(watches(Kind::amanda_run)).with(watches(Kind::jock1_2));
+    catalog.define(Kind::citizen1, figure(spr_citizen1))
+        .with(watches(Kind::amanda_run))
+        .with(watches(Kind::jock1_2));
     catalog.define(Kind::watcher2, figure(spr_watcher2)).with(watches(Kind::amanda_run));
 }
 
@@ -108,7 +110,7 @@ void define_captivity(Catalog& catalog) {
     catalog.define(Kind::amanda_caged2, figure(spr_amanda_tied, {.offset = {-8, 0}}))
         .on_room_start([](Self& self) { self.world().all(Kind::lamp_line).hold(1); })
         .with(opens_within(10, Kind::cagedia2))
-        .with(heard(running_gait(spr_amanda2_run, snd_footstep3)))
+        .with(heard(running_tread(spr_amanda2_run, snd_footstep3)))
         .on_touch(Kind::grey_exit5, [](Self& self, Instance& door) {
             self.world().play(snd_door);
             door.show_from_start(spr_greydooropen);

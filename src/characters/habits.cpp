@@ -19,10 +19,6 @@ void shown_once_opaque(const Self& self, Painter& painter) {
     painter.draw(self);
 }
 
-void play_all(World& world, std::initializer_list<Sound> sounds) {
-    for (const Sound sound : sounds) world.play(sound);
-}
-
 void loop_while(World& world, Sound sound, bool wanted) {
     if (wanted) {
         world.keep_playing(sound);
@@ -50,10 +46,6 @@ Behaviour watches(Kind watched) {
     return Behaviour().on_step([=](Self& self) { face(self, watched); });
 }
 
-Behaviour starts_facing_left() {
-    return Behaviour().on_create([](Self& self) { self.flipped = true; });
-}
-
 Behaviour starts_moving(double hspeed) {
     return Behaviour().on_create([=](Self& self) { self.hspeed = hspeed; });
 }
@@ -67,23 +59,24 @@ void come_to_rest(Self& self) {
 
 void fall_out_of_step(Self& self) { self.frame_speed = self.world().last_flip({1, 0.8, 0.9}); }
 
-Gait running_gait(Sprite sprite, Sound sound, double earshot) {
+Tread running_tread(Sprite sprite, Sound sound, double earshot) {
     return {.sprite = sprite, .sound = sound, .first_strike = 6, .second_strike = 14, .earshot = earshot};
 }
 
-void sound_steps(Self& self, const Gait& gait) {
-    if (gait.sprite != Sprite::none && !self.shows(gait.sprite)) return;
-    if (!self.at_frame(gait.first_strike) && !self.at_frame(gait.second_strike)) return;
-    if (std::isinf(gait.earshot) || near_player(self, gait.earshot)) self.world().play(gait.sound);
+void sound_steps(Self& self, const Tread& tread) {
+    if (tread.sprite != Sprite::none && !self.shows(tread.sprite)) return;
+    if (!self.at_frame(tread.first_strike) && !self.at_frame(tread.second_strike)) return;
+    if (std::isinf(tread.earshot) || near_player(self, tread.earshot)) self.world().play(tread.sound);
 }
 
-Behaviour heard(const Gait& gait) {
-    return Behaviour().on_step([=](Self& self) { sound_steps(self, gait); });
+Behaviour heard(const Tread& tread) {
+    return Behaviour().on_step([=](Self& self) { sound_steps(self, tread); });
 }
 
 Behaviour turns_back_at(Kind mark) {
     return Behaviour().on_touch(mark, [](Self& self, Instance& met) {
-        // Only when heading into it: one who has paused on the marker would else shudder there, or slip through.
+        // Only when heading into it: one who has paused on the marker would else shudder there, or slip
+        // through.
         if (self.hspeed * (middle_of(met.box()) - self.x) > 0) self.hspeed = -self.hspeed;
     });
 }
@@ -93,7 +86,7 @@ Behaviour patrols(const Beat& beat) {
         .on_timer(patrol_set_off,
                   [=](Self& self) {
                       if (beat.distracted && beat.distracted(self)) return;
-                      self.show(beat.gait.sprite);
+                      self.show(beat.tread.sprite);
                       self.hspeed = self.world().one_in(2) ? -beat.speed : beat.speed;
                       self.set_timer(patrol_halt, beat.walk(self.world()));
                   })
@@ -105,7 +98,7 @@ Behaviour patrols(const Beat& beat) {
                       self.set_timer(patrol_set_off, beat.stand(self.world()));
                   })
         .with(faces_its_motion())
-        .with(heard(beat.gait))
+        .with(heard(beat.tread))
         .with(turns_back_at(Kind::turner));
 }
 

@@ -25,7 +25,6 @@ Behaviour plain(Sprite sprite, int depth = depths::figure);
 /// A look for someone who is not there at all until his alpha is 1.
 void shown_once_opaque(const Self& self, Painter& painter);
 
-void play_all(World& world, std::initializer_list<Sound> sounds);
 /// Loops the sound while `wanted`, and silences it otherwise.
 void loop_while(World& world, Sound sound, bool wanted);
 Behaviour stops_at_room_end(Sound sound);
@@ -39,7 +38,6 @@ inline constexpr double killer_rise = 4;
 /// Turns towards that kind, if there is exactly one of it.
 void face(Self& self, Kind watched);
 Behaviour watches(Kind watched);
-Behaviour starts_facing_left();
 Behaviour starts_moving(double hspeed);
 /// Ends a fall: it lies on the floor and slides to a stop.
 void come_to_rest(Self& self);
@@ -48,17 +46,17 @@ void fall_out_of_step(Self& self);
 
 inline constexpr double anywhere = std::numeric_limits<double>::infinity();
 
-/// The sound of a gait, on its two heel strikes.
-struct Gait {
+/// The sound of a walk or a run, on its two heel strikes.
+struct Tread {
     Sprite sprite = Sprite::none;  ///< With none, whatever he shows.
     Sound sound;
     int first_strike = 9;
     int second_strike = 21;
     double earshot = anywhere;
 };
-Gait running_gait(Sprite sprite, Sound sound, double earshot = anywhere);
-void sound_steps(Self& self, const Gait& gait);
-Behaviour heard(const Gait& gait);
+Tread running_tread(Sprite sprite, Sound sound, double earshot = anywhere);
+void sound_steps(Self& self, const Tread& tread);
+Behaviour heard(const Tread& tread);
 
 /// Walks the other way on meeting such a marker.
 Behaviour turns_back_at(Kind mark);
@@ -68,7 +66,7 @@ struct Beat {
     using Duration = double (*)(World&);
 
     Sprite standing;
-    Gait gait;
+    Tread tread;
     double speed = 3;
     Duration walk;
     Duration stand;

@@ -36,7 +36,7 @@ Behaviour knife_minion() {
                         self.hspeed = -5 * self.facing();
                         stop_player(self.world());
                     }))
-        .with(heard(running_gait(spr_minionrun, snd_footstep2)))
+        .with(heard(running_tread(spr_minionrun, snd_footstep2)))
         .on_touch(Kind::playerpar,
                   [](Self& self, Instance& /*father*/) {
                       if (!self.shows(spr_minionrun)) return;
@@ -81,7 +81,9 @@ void define_mirror_minions(Catalog& catalog) {
     static constexpr Timer fire{0};
     static constexpr Timer close_up{1};
     catalog.define(Kind::minion2, figure(spr_minion2, unmirrored_shadow))
-        .on_create([](Self& self) { play_all(self.world(), {msc_jump2, snd_rack}); })
+        .on_create([](Self& self) {
+            play_all(self.world(), {msc_jump2, snd_rack});
+        })
         .with(after(close_up, 40, creates(Kind::killview)))
         .with(after(fire, 70, fire_shotgun))
         .with(at_end_of(spr_minion2s, [](Self& self) { self.show(spr_minion2); }))

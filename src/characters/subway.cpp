@@ -63,7 +63,7 @@ void sprint(Self& self) {
 void define_fleeing_twin(Catalog& catalog) {
     catalog.define(Kind::jock1_2, figure(spr_jockw))
         .with(walking_twin())
-        .with(heard(running_gait(spr_jockr, snd_footstep2)))
+        .with(heard(running_tread(spr_jockr, snd_footstep2)))
         .with(chatters())
         .with(starts_moving(2))
         .on_touch(Kind::jock_walk_mark,

@@ -41,6 +41,10 @@ void lock_player(World& world) { world.create(Kind::dialoguepar); }
 
 void release_player(World& world) { world.destroy(Kind::dialoguepar); }
 
+void play_all(World& world, std::initializer_list<Sound> sounds) {
+    for (const Sound sound : sounds) world.play(sound);
+}
+
 void count_clue(World& world) {
     world.play(msc_clue);
     world.all(Kind::clues).add(Var::线索, -1);

@@ -2,6 +2,7 @@
 
 // The few things through which all the subsystems meet.
 
+#include <initializer_list>
 #include <string_view>
 
 #include "runtime/world.hpp"
@@ -36,6 +37,8 @@ bool in_dialogue(const World& world);
 void lock_player(World& world);
 /// Removes every lock, and ends every open scene.
 void release_player(World& world);
+
+void play_all(World& world, std::initializer_list<Sound> sounds);
 
 /// Plays the clue's sting and lowers the crime scene's counter.
 void count_clue(World& world);

@@ -22,6 +22,10 @@ Behaviour starts_with(Var variable, int value) {
     return Behaviour().on_create([=](Self& self) { self[variable] = value; });
 }
 
+Behaviour starts_facing_left() {
+    return Behaviour().on_create([](Self& self) { self.flipped = true; });
+}
+
 Behaviour starts_on_frame(int frame) {
     return Behaviour().on_create([=](Self& self) { self.hold(frame); });
 }

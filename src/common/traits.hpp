@@ -16,6 +16,7 @@ Behaviour prop(Sprite sprite, const Shadow& shadow = prop_shadow);
 Behaviour marker(Box box = {0, 0, 16, 16});
 
 Behaviour starts_with(Var variable, int value);
+Behaviour starts_facing_left();
 /// Held, not animated.
 Behaviour starts_on_frame(int frame);
 Behaviour starts_on_random_frame(int frames);

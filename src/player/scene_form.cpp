@@ -3,7 +3,9 @@
 namespace mossbay {
 
 Behaviour armable() {
-    return starts_with(Var::kill, window_shut).on_timer(timers::scene_form_arm, [](Self& self) { self[Var::kill] = window_open; });
+    return starts_with(Var::kill, window_shut).on_timer(timers::scene_form_arm, [](Self& self) {
+        self[Var::kill] = window_open;
+    });
 }
 
 Behaviour arms_after(double steps) {
@@ -11,7 +13,8 @@ Behaviour arms_after(double steps) {
 }
 
 Behaviour on_stroke(const Prompt& prompt, const Action& stroke, int window) {
-    return offers(prompt, [=](const Self& self) { return self[Var::kill] == window; },
+    return offers(
+        prompt, [=](const Self& self) { return self[Var::kill] == window; },
         [=](Self& self) {
             self[Var::kill] = window_shut;
             stroke(self);
@@ -46,10 +49,6 @@ Behaviour plays_from_start() {
     return Behaviour().on_create([](Self& self) { self.frame = 0; });
 }
 
-Behaviour starts_facing_left() {
-    return Behaviour().on_create([](Self& self) { self.flipped = true; });
-}
-
 Behaviour faces_player() {
     return Behaviour().on_step([](Self& self) {
         if (self.world().exists(Kind::playerpar)) self.flipped = !player_is_right(self);
@@ -69,10 +68,8 @@ Behaviour loops_while(Sprite sprite, Sound sound) {
     });
 }
 
-Behaviour flash(Sprite sprite) { return Behaviour().sprite(sprite).depth(depths::particle).on_animation_end(vanish); }
-
-void play_all(World& world, std::initializer_list<Sound> sounds) {
-    for (const Sound sound : sounds) world.play(sound);
+Behaviour flash(Sprite sprite) {
+    return Behaviour().sprite(sprite).depth(depths::particle).on_animation_end(vanish);
 }
 
 void play_either(World& world, Sound one, Sound other) { world.play(world.one_in(2) ? one : other); }

@@ -26,7 +26,6 @@ Behaviour offers_either_way(const Prompt& prompt, const Condition& when, const A
 
 /// A form change keeps the frame, which would cut into an animation that plays once.
 Behaviour plays_from_start();
-Behaviour starts_facing_left();
 /// Each step: unflipped while the player is to its right, flipped otherwise.
 Behaviour faces_player();
 /// Whether the player is on the side that it faces.
@@ -36,7 +35,6 @@ Behaviour loops_while(Sprite sprite, Sound sound);
 /// A picture that plays once and is gone.
 Behaviour flash(Sprite sprite);
 
-void play_all(World& world, std::initializer_list<Sound> sounds);
 void play_either(World& world, Sound one, Sound other);
 /// Actions for timers and animation ends.
 Action shows(Sprite sprite);

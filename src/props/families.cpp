@@ -153,8 +153,4 @@ Behaviour loops_only_while(Sound sound, const Condition& when) {
     });
 }
 
-void play_all(World& world, std::initializer_list<Sound> sounds) {
-    for (const Sound sound : sounds) world.play(sound);
-}
-
 }  // namespace mossbay::props

@@ -75,6 +75,5 @@ Action to(Room room, Sound sound);
 Behaviour loops(Sound sound, const Condition& when);
 /// The same, and the sound is cut off as soon as the condition fails.
 Behaviour loops_only_while(Sound sound, const Condition& when);
-void play_all(World& world, std::initializer_list<Sound> sounds);
 
 }  // namespace mossbay::props

@@ -18,7 +18,7 @@ Behaviour charges(double range, double speed, Kind father, const Action& also = 
             world.play(snd_charge2);
             if (also) also(self);
         }
-        if (self[Var::run] == 1) sound_steps(self, running_gait(Sprite::none, snd_footstep1));
+        if (self[Var::run] == 1) sound_steps(self, running_tread(Sprite::none, snd_footstep1));
     });
 }
 

@@ -59,7 +59,8 @@ Behaviour duels(const Gunman& gunman) {
                       kill_father(self.world());
                       self.world().destroy(Kind::killview);
                   })
-        .with(at_end_of(gunman.firing, [=](Self& self) { fire_round(self, gunman.side, gunman.later_flash); }))
+        .with(
+            at_end_of(gunman.firing, [=](Self& self) { fire_round(self, gunman.side, gunman.later_flash); }))
         .on_timer(cease_fire, [=](Self& self) { self.show(gunman.aiming); })
         .with(stays_on(spr_mob1die, 40));
 }
@@ -103,7 +104,7 @@ void define_gunmen(Catalog& catalog) {
         .on_create([](Self& self) { self.set_timer(patrol_set_off, restless_spell(self.world())); })
         .with(patrols({
             .standing = spr_mob4,
-            .gait = {.sprite = spr_mob4w, .sound = snd_footstep_grass, .earshot = 200},
+            .tread = {.sprite = spr_mob4w, .sound = snd_footstep_grass, .earshot = 200},
             .speed = 2,
             .walk = restless_spell,
             .stand = restless_spell,

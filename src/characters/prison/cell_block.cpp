@@ -35,7 +35,8 @@ void define_guards(Catalog& catalog) {
         });
 
     // Jeff, on the way to Martin and again as the riot starts.
-    catalog.define(Kind::guard2_2, figure(spr_guard2, unmirrored_shadow)).with(opens_within(60, Kind::guard2dia2));
+    catalog.define(Kind::guard2_2, figure(spr_guard2, unmirrored_shadow))
+        .with(opens_within(60, Kind::guard2dia2));
     catalog.define(Kind::guard2_3, figure(spr_guard2, unmirrored_shadow))
         .on_create([](Self& self) { lock_player(self.world()); })
         .with(after(speak, 60,
@@ -63,7 +64,7 @@ void define_inmates(Catalog& catalog) {
     // Runs laps of the gallery once the gates are open.
     catalog.define(Kind::prisoner7, figure(spr_prisoner7))
         .on_step([](Self& self) { self.flipped = !above(self.hspeed, 0); })
-        .with(heard(running_gait(Sprite::none, snd_footstep2, 150)))
+        .with(heard(running_tread(Sprite::none, snd_footstep2, 150)))
         .with(turns_back_at(Kind::turning_mark));
     catalog.define(Kind::turning_mark, marker());
 

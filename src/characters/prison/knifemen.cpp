@@ -23,7 +23,7 @@ void start(Self& self, const Charge& charge) {
 
 Behaviour knifeman(Sprite waiting, const Charge& charge) {
     return figure(waiting, unmirrored_shadow)
-        .with(heard(running_gait(charge.running, snd_footstep2)))
+        .with(heard(running_tread(charge.running, snd_footstep2)))
         .on_touch(charge.father, [=](Self& self, Instance& father) {
             if (!self.shows(charge.running)) return;
             if (charge.cry_breaks_off) self.world().stop(charge.cry);

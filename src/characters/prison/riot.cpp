@@ -19,7 +19,8 @@ Behaviour fires_rifle() {
 
 /// Drawn running left.
 Behaviour escaping_prisoner() {
-    return figure(spr_prisoner11, unmirrored_shadow).with(heard(running_gait(Sprite::none, snd_footstep2, 150)));
+    return figure(spr_prisoner11, unmirrored_shadow)
+        .with(heard(running_tread(Sprite::none, snd_footstep2, 150)));
 }
 
 /// The riflemen who mow down a rush of prisoners.
@@ -57,10 +58,12 @@ void define_firing_line(Catalog& catalog) {
                   })
         .with(stays_on(spr_prisoner11die, 13));
 
-    catalog.define(Kind::prisoner11_run, escaping_prisoner()).with(starts_moving(-5)).on_leave_room([](Self& self) {
-        self.world().play(snd_gunfire);
-        self.destroy();
-    });
+    catalog.define(Kind::prisoner11_run, escaping_prisoner())
+        .with(starts_moving(-5))
+        .on_leave_room([](Self& self) {
+            self.world().play(snd_gunfire);
+            self.destroy();
+        });
 }
 
 /// The line that sweeps the corridor while the father hides in a cell.
@@ -113,7 +116,9 @@ void define_yard_swat(Catalog& catalog) {
         .solid()
         .with(offers(
             standard_prompt("击倒"),
-            [](const Self& self) { return self.shows(spr_swat3) && approached_from_left(self, Kind::dadjail); },
+            [](const Self& self) {
+                return self.shows(spr_swat3) && approached_from_left(self, Kind::dadjail);
+            },
             [](Self& self) {
                 set_dad_music_stage(self.world(), 3);
                 self.world().play(snd_punch);
@@ -125,8 +130,9 @@ void define_yard_swat(Catalog& catalog) {
         .with(starts_facing_left())
         .on_step([](Self& self) { self.show(near_player(self, 190) ? spr_swats : spr_swat); })
         .with(fires_rifle())
-        .with(at_frame(spr_swats, 0,
-                       [](Self& self) { self.world().all(Kind::shield_item).set_timer(timers::shield_item_deflect, 2); }));
+        .with(at_frame(spr_swats, 0, [](Self& self) {
+            self.world().all(Kind::shield_item).set_timer(timers::shield_item_deflect, 2);
+        }));
 
     catalog.define(Kind::swat_shield, figure(spr_swat_shield, unmirrored_shadow)).on_create(fall_out_of_step);
 }
@@ -162,7 +168,9 @@ void define_yard_prisoners(Catalog& catalog) {
         .with(starts_with(Var::help, 1))
         .with(offers(
             standard_prompt("帮助"),
-            [](const Self& self) { return self[Var::help] == 1 && approached_from_left(self, Kind::dadjail); },
+            [](const Self& self) {
+                return self[Var::help] == 1 && approached_from_left(self, Kind::dadjail);
+            },
             [](Self& self) {
                 self.world().create(Kind::killview);
                 self[Var::help] = 0;

@@ -30,9 +30,15 @@ void define_watchman(Catalog& catalog) {
         })
         .with(patrols({
             .standing = spr_guard,
-            .gait = {.sprite = spr_guardw, .sound = snd_footstep2, .earshot = 500},
-            .walk = [](World& world) { return world.last_flip({70, 100, 80, 150}); },
-            .stand = [](World& world) { return world.last_flip({70, 100, 200, 150}); },
+            .tread = {.sprite = spr_guardw, .sound = snd_footstep2, .earshot = 500},
+            .walk =
+                [](World& world) {
+                    return world.last_flip({70, 100, 80, 150});
+                },
+            .stand =
+                [](World& world) {
+                    return world.last_flip({70, 100, 200, 150});
+                },
         }))
         .with(raises_tension(200, Kind::mace_ui))
         .with(offers(kill_prompt(), back_is_turned, strike_from_behind));
@@ -58,7 +64,8 @@ void define_torch(Catalog& catalog) {
     // The beam, shining to the right. Its box is all that the watchman sees.
     catalog.define(Kind::flashlight, plain(spr_flashlight, depths::particle))
         .on_step([](Self& self) {
-            if (self.world().exactly_one(Kind::guard)) self.flipped = self.world().first(Kind::guard)->flipped;
+            if (self.world().exactly_one(Kind::guard))
+                self.flipped = self.world().first(Kind::guard)->flipped;
         })
         .on_end_step([](Self& self) {
             if (!self.world().exactly_one(Kind::guard)) return;

@@ -22,18 +22,21 @@ void define_blinded_swat(Catalog& catalog) {
     catalog.define(Kind::swat_ir, figure(spr_swat_ir, optional_shadow))
         .with(patrols({
             .standing = spr_swat_ir,
-            .gait = {.sprite = spr_swatw_ir, .sound = snd_footstep2, .earshot = 150},
+            .tread = {.sprite = spr_swatw_ir, .sound = snd_footstep2, .earshot = 150},
             .walk = restless_spell,
             .stand = restless_spell,
         }))
         .on_timer(patrol_halt,
                   [](Self& self) {
                       World& world = self.world();
-                      if (near_player(self, 150)) world.play(world.one_in(2) ? snd_cough_short : snd_cough_short2);
+                      if (near_player(self, 150))
+                          world.play(world.one_in(2) ? snd_cough_short : snd_cough_short2);
                   })
         .with(offers(
             kill_prompt(),
-            [](const Self& self) { return touches_player(self) && self.world().exactly_one(Kind::filter_ir); },
+            [](const Self& self) {
+                return touches_player(self) && self.world().exactly_one(Kind::filter_ir);
+            },
             cut_throat));
 
     catalog.define(Kind::swat_die_ir, plain(spr_swat_die_ir)).with(stays_on(spr_swat_die_ir, 35));

@@ -27,9 +27,15 @@ void define_cameraman(Catalog& catalog) {
         .on_create([](Self& self) { self.set_timer(patrol_set_off, 100); })
         .with(patrols({
             .standing = spr_cameraman2,
-            .gait = {.sprite = spr_cameraman2w, .sound = snd_footstep2, .earshot = 500},
-            .walk = [](World& world) { return world.last_flip({70, 100, 80, 150}); },
-            .stand = [](World& world) { return world.last_flip({70, 50, 30, 15}); },
+            .tread = {.sprite = spr_cameraman2w, .sound = snd_footstep2, .earshot = 500},
+            .walk =
+                [](World& world) {
+                    return world.last_flip({70, 100, 80, 150});
+                },
+            .stand =
+                [](World& world) {
+                    return world.last_flip({70, 50, 30, 15});
+                },
             .distracted = off_his_beat,
         }))
         .on_step(look_out)
