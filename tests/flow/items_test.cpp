@@ -36,6 +36,7 @@ TEST(Keycard, IsStolenUnseenOnlyBetweenTheTwoOfficers) {
         place(stage, Kind::cop1_5, 400);
         place(stage, Kind::copnpc, 800);
         place(stage, Kind::sarge, x);
+        stage.world.all(Kind::sarge).set_flipped(false);
         place(stage, Kind::keycard, x);
         place(stage, Kind::playerpar, x);
         stage.press(Key::e);
