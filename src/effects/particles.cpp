@@ -71,7 +71,9 @@ void define_smoke(Catalog& catalog) {
         .on_step([](Self& self) { self.alpha = std::min(1.0, self.alpha + 0.03); })
         .on_draw([](const Self& self, Painter& painter) {
             if (below(self.alpha, 1)) return;
-            painter.fill(self.world().exists(Kind::filter_ir) ? spr_smog_billows_ir : spr_smog_billows, self.frame);
+            const World& world = self.world();
+            const Sprite billows = world.exists(Kind::filter_ir) ? spr_smog_billows_ir : spr_smog_billows;
+            painter.tiled(billows, {-0.6 * static_cast<double>(world.steps()), world.view(0).y});
         });
 }
 

@@ -51,6 +51,11 @@ TEST(Places, ShapesAndGroupsCoverExactlyTheirPixels) {
     }
 }
 
+TEST(Places, ASeamlessPictureWrapsRound) {
+    const auto sheets = bake("sprite spr_a 4 2 seamless\nrect 3 0 2 1 wood3\nrect -2 1 1 1 wood3");
+    EXPECT_EQ(silhouette(sheets.at("spr_a").frames[0]), "#..# ..#.");
+}
+
 TEST(Places, ShadingStaysOnThePixelsOwnRamp) {
     const Image image = bake(R"(sprite spr_a 3 1
 dot 0 0

@@ -24,21 +24,26 @@ Paint Paint::shade(float steps) {
     return paint;
 }
 
-Canvas::Canvas(int width, int height, int frame, float band)
+Canvas::Canvas(int width, int height, int frame, float band, bool seamless)
     : width_(width),
       height_(height),
       frame_(frame),
       band_(band),
+      seamless_(seamless),
       pixels_(static_cast<std::size_t>(width) * height) {}
 
 void Canvas::paint(const Shape& shape, const Paint& paint, const Transform& transform, const Area& area) {
     const Transform inverse = transform.inverse();
     for (const Span& span : shape) {
         if (span.y < 0 || span.y >= height_) continue;
-        for (int x = std::max(span.left, 0); x < std::min(span.right, width_); ++x) {
+        const int left = seamless_ ? span.left : std::max(span.left, 0);
+        const int right = std::min(span.right, seamless_ ? left + width_ : width_);
+        for (int along = left; along < right; ++along) {
+            const int x = seamless_ ? (along % width_ + width_) % width_ : along;
             float strength = 1;
             for (const Field& field : paint.fields) {
-                strength *= field.at({x, span.y, inverse({x + .5, span.y + .5}), area, frame_});
+                strength *= field.at(
+                    {x, span.y, inverse({along + .5, span.y + .5}), area, frame_, seamless_ ? width_ : 0});
             }
             if (strength != 0) apply(paint, x, span.y, strength);
         }

@@ -27,7 +27,8 @@ struct Paint {
 class Canvas {
 public:
     /// `band` is the share of each ramp step that gradients spend dithering to the next.
-    Canvas(int width, int height, int frame, float band);
+    /// On a `seamless` one, what is painted past either side comes back in at the other.
+    Canvas(int width, int height, int frame, float band, bool seamless);
 
     void paint(const Shape& shape, const Paint& paint, const Transform& transform, const Area& area);
 
@@ -69,6 +70,7 @@ private:
 
     int width_, height_, frame_;
     float band_;
+    bool seamless_;
     std::vector<Pixel> pixels_;
     std::vector<Change> changes_;
     int open_groups_ = 0;

@@ -15,8 +15,12 @@ float outwards(const Sample& s) { return share(2 * std::hypot(across(s) - .5f, d
 
 // Patches where the noise rises above a threshold.
 float patches(const Sample& s, float x_rate, float y_rate, int octaves, float threshold, float gain) {
-    const float noise =
-        fractal_noise(static_cast<float>(s.x) * x_rate, static_cast<float>(s.y) * y_rate, octaves);
+    const auto noise_at = [&](int x) {
+        return fractal_noise(static_cast<float>(x) * x_rate, static_cast<float>(s.y) * y_rate, octaves);
+    };
+    float noise = noise_at(s.x);
+    // The last quarter of a seamless picture fades into what lies to the left of its first column.
+    if (s.period > 0) noise = std::lerp(noise, noise_at(s.x - s.period), share(4.0 * s.x / s.period - 3));
     return share((noise - threshold) * gain);
 }
 

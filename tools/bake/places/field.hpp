@@ -20,6 +20,7 @@ struct Sample {
     Point local;  ///< As the line that drew the shape sees it.
     Area area;    // The shape's bounds, likewise.
     int frame;
+    int period;  ///< The width at which noise must repeat, or 0.
 };
 
 struct Field {

@@ -46,7 +46,8 @@ Painter::Verb Painter::find_verb(std::string_view name) {
 }
 
 Canvas& Painter::layer(const std::string& name) {
-    return layers_.try_emplace(name, stage_.width, stage_.height, scope_.clock.frame, stage_.band)
+    return layers_
+        .try_emplace(name, stage_.width, stage_.height, scope_.clock.frame, stage_.band, stage_.seamless)
         .first->second;
 }
 

@@ -18,6 +18,7 @@ struct Stage {
     int frames = 1;
     int floor = 208;
     float band = .4f;
+    bool seamless = false;
     bool is_place = false;
     std::set<std::string> layers = {};
 };

@@ -64,6 +64,7 @@ public:
             throw Mistake("a side is from 1 to " + std::to_string(longest_side) + " pixels");
         }
         if (header_.flag("smooth")) stage_.band = 1;
+        stage_.seamless = header_.flag("seamless");
     }
 
     std::map<std::string, Sheet> place() {
