@@ -81,9 +81,14 @@ void define_views(Catalog& catalog) {
     catalog.define(Kind::camera, marker()).on_end_step(track_the_action);
 }
 
+/// With a shadow, for it may lie over a bright sky.
+void draw_objective(const Self& self, Painter& painter, std::string_view objective) {
+    painter.text(objective, in_view(self, {17, 17}), {.colour = colours::black});
+    painter.text(objective, in_view(self, {16, 16}));
+}
+
 void define_objectives(Catalog& catalog) {
     static constexpr std::string_view back_to_the_car = "回到车内。";
-    static constexpr Point place{16, 16};
 
     catalog.define(Kind::clues, starts_with(Var::线索, 4))
         .depth(depths::icon)
@@ -94,11 +99,11 @@ void define_objectives(Catalog& catalog) {
             self.world().create(Kind::uvdia);
         })
         .on_draw([](const Self& self, Painter& painter) {
-            painter.text(self[Var::线索] > 0 ? "调查犯罪现场。" : back_to_the_car, in_view(self, place));
+            draw_objective(self, painter, self[Var::线索] > 0 ? "调查犯罪现场。" : back_to_the_car);
         });
 
     catalog.define(Kind::backcar).depth(depths::icon).on_draw([](const Self& self, Painter& painter) {
-        painter.text(back_to_the_car, in_view(self, place));
+        draw_objective(self, painter, back_to_the_car);
     });
 }
 

@@ -30,7 +30,9 @@ void return_to_menu(World& world) {
                    Kind::cknife_ui, Kind::grenade_ui, Kind::goggles_ui, Kind::clawhammer_ui, Kind::drill_ui,
                    Kind::head_ui, Kind::torso_ui, Kind::arm1_ui, Kind::arm2_ui, Kind::leg1_ui, Kind::leg2_ui,
                    Kind::bow_ui, Kind::bolts_ui, Kind::cutter_ui});
-    world.destroy(Kind::switcher);
+    // Left over, these would rearrange a room of the next game.
+    world.destroy({Kind::switcher, Kind::divir_change, Kind::pong_changes, Kind::gungame});
+    world.stop(snd_vhs);
     world.go_to(rm_menu);
 }
 

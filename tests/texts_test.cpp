@@ -1,0 +1,132 @@
+// Every text that the game writes, held to the real fonts. The baker does the same for words in pictures.
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "dialogue/script.hpp"
+#include "runtime/assets.hpp"
+#include "runtime/sdl/fonts.hpp"
+#include "support/stage.hpp"
+
+namespace mossbay {
+namespace {
+
+std::u32string decode(std::string_view text) {
+    std::u32string characters;
+    for (const char unit : text) {
+        const auto byte = static_cast<unsigned char>(unit);
+        const int ones = std::countl_one(byte);
+        if (ones == 1) {
+            characters.back() = characters.back() << 6U | (byte & 0x3FU);
+        } else {
+            characters.push_back(byte & (0x7FU >> ones));
+        }
+    }
+    return characters;
+}
+
+bool is_chinese(char32_t character) { return character >= 0x3400 && character <= 0x9FFF; }
+
+/// Every string literal of the game's code that has Chinese in it.
+std::set<std::string> texts_in_code() {
+    const std::regex literal(R"re("([^"]*)")re");
+    std::set<std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MOSSBAY_CODE_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            if (std::ranges::none_of(decode(line), is_chinese)) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+                if (std::ranges::any_of(decode(match->str(1)), is_chinese)) texts.insert(match->str(1));
+            }
+        }
+    }
+    return texts;
+}
+
+class Texts : public testing::Test {
+protected:
+    void expect_glyphs(std::string_view text, Font font) const {
+        for (const char32_t character : decode(text))
+            EXPECT_TRUE(fonts.has_glyph(character, font)) << text << ": " << static_cast<int>(character);
+    }
+
+    Box box_of(const Recorder::Line& line) const {
+        const int width = fonts.width_of(line.text, line.style.font) * line.zoom;
+        const double left = line.at.x - (line.style.centred ? width / 2.0 : 0);
+        return {left, line.at.y, left + width, line.at.y + line_height(line.style.font) * line.zoom};
+    }
+
+    void expect_within(const Recorder& screen, const Box& space) const {
+        for (const Recorder::Line& line : screen.lines) {
+            expect_glyphs(line.text, line.style.font);
+            const Box box = box_of(line);
+            EXPECT_TRUE(box.left >= space.left && box.right <= space.right && box.top >= space.top &&
+                        box.bottom <= space.bottom)
+                << line.text;
+        }
+    }
+
+    sdl::Fonts fonts{MOSSBAY_DATA_DIR};
+};
+
+TEST_F(Texts, TheFontsHaveEveryCharacterInTheCode) {
+    ASSERT_FALSE(fonts.has_glyph(U'🤡', Font::text));
+    const std::set<std::string> texts = texts_in_code();
+    ASSERT_TRUE(texts.contains("调查"));
+    for (const std::string& text : texts) {
+        expect_glyphs(text, Font::text);
+        expect_glyphs(text, Font::large);
+    }
+}
+
+TEST_F(Texts, EveryPageLiesInTheDialogueBoxClearOfItsKeySign) {
+    for (const Scene& scene : script()) {
+        Stage stage;
+        Instance& open = stage.world.create(scene.kind);
+        for (; open[Var::dia] < std::ssize(scene.pages); ++open[Var::dia])
+            expect_within(stage.screen(), {32, 189, 480, 256});
+    }
+}
+
+// Whatever is not a prompt has punctuation or a line break, or is as short as a prompt.
+TEST_F(Texts, EveryBareWordFitsItsPromptBubble) {
+    for (const std::string& word : texts_in_code()) {
+        if (!std::ranges::all_of(decode(word), is_chinese)) continue;
+        Recorder screen;
+        Random random(1);
+        Painter painter(screen, game_assets(), View{}, random, 0);
+        draw_prompt({256, 168}, painter, standard_prompt(word));
+
+        const Recorder::Picture& bubble = screen.pictures.at(0);
+        const double half_width = 9 + 6 * bubble.frame;
+        expect_within(screen, Box{-half_width, -15, half_width, 2}.moved(bubble.at));
+    }
+}
+
+TEST_F(Texts, EveryTitleAndNoticeLiesOnTheScreen) {
+    std::vector<Kind> writers{Kind::intro,        Kind::pause,     Kind::clues,     Kind::backcar,
+                              Kind::arcade_start, Kind::game_over, Kind::pong_start};
+    static_assert(index_of(Kind::act20) - index_of(Kind::act1) == 19);
+    for (int act = 0; act < 20; ++act) writers.push_back(static_cast<Kind>(static_cast<int>(Kind::act1) + act));
+
+    for (const Kind writer : writers) {
+        Stage stage;
+        stage.world.create(writer);
+        bool wrote = false;
+        for (int look = 0; look < 19; ++look) {
+            stage.run(10);
+            const Recorder screen = stage.screen();
+            wrote = wrote || !screen.lines.empty();
+            expect_within(screen, {8, 8, screen_width - 8, screen_height - 8});
+        }
+        EXPECT_TRUE(wrote) << game_catalog().name(writer);
+    }
+}
+
+}  // namespace
+}  // namespace mossbay
