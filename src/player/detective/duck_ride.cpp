@@ -18,7 +18,10 @@ void show_next_panel(Self& self) {
 }
 
 void climb_out(Self& self) {
+    // The last wire does not bring back a man who has been sawn in two.
+    if (self.shows(spr_duckcop3)) return;
     World& world = self.world();
+    world.stop(snd_sawing);
     self.friction = 0.4;
     world.play(snd_lock);
     self.become_without_creation(Kind::duck_empty);
@@ -75,12 +78,7 @@ void define_duck_ride(Catalog& catalog) {
             save_checkpoint(self.world());
         })
         .on_timer(timers::duck_cop_next_panel, show_next_panel)
-        .on_timer(timers::duck_cop_free, [](Self& self) {
-            // The last wire does not bring back a man who has been sawn in two.
-            if (self.shows(spr_duckcop3)) return;
-            self.world().stop(snd_sawing);
-            climb_out(self);
-        })
+        .on_timer(timers::duck_cop_free, climb_out)
         .with(dies_at_the_saw());
     catalog.define(Kind::duck_empty, figure(spr_duck_empty));
 }

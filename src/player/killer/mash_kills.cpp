@@ -64,10 +64,7 @@ void define_mace(Catalog& catalog) {
     };
     catalog.define(Kind::clown_mace, mash_form(spr_clownmace_ready, 10))
         .on_create([](Self& self) {
-            for (Instance& pillar : self.world().all(Kind::pillar2)) {
-                pillar.become_without_creation(Kind::pillar);
-                pillar.depth = depths::scenery;
-            }
+            self.world().all(Kind::pillar2).become_without_creation(Kind::pillar);
         })
         .on_timer(timers::scene_form_arm, shut_once_dead)
         .on_step(shut_once_dead)
@@ -84,7 +81,7 @@ void define_mace(Catalog& catalog) {
         if (killer->shows(spr_clownmace)) self.show(spr_maceswing);
     });
 
-    // A pillar that has stepped back so as not to hide the kill.
+    // A pillar without its long shadow, which would darken the close-up.
     catalog.define(Kind::pillar).sprite(spr_pillar).depth(depths::scenery);
 }
 

@@ -60,7 +60,7 @@ void define_father(Catalog& catalog) {
             self.friction = 0;
         })
         .with(loops_while(spr_dadcarry, snd_struggle))
-        .on_step([](Self& self) { self.world().keep_playing(msc_menu); })
+        .with(loops_in_room(msc_menu))
         .on_touch(Kind::turner, [](Self& self, Instance& mark) {
             self.world().all(Kind::clowncarry).set_hspeed(0).show(spr_clowncarry);
             self.hspeed = 0;
@@ -79,10 +79,7 @@ void define_father(Catalog& catalog) {
             world.destroy(Kind::killview);
         })
         .on_timer(killer_speaks, creates(Kind::killerdia8))
-        .on_room_end([](Self& self) {
-            self.world().stop(msc_menu);
-            self.world().stop(snd_struggle);
-        });
+        .on_room_end(stops(snd_struggle));
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include "support/stage.hpp"
+
+namespace mossbay {
+namespace {
+
+/// Everything has the same box here, so that the tests do not depend on the pictures.
+class Player : public testing::Test, public Stage {
+protected:
+    Instance& place(Kind kind, double x) {
+        Instance& thing = world.create(kind, {x, 168});
+        thing.area = {-10, -30, 10, 40};
+        return thing;
+    }
+
+    void press_times(int presses) {
+        for (int i = 0; i < presses; ++i) press(Key::e);
+    }
+
+    /// Raises the crossbow and fires at the killer, who has the father by the throat.
+    void shoot_at_choker(Point crosshair) {
+        world.all(Kind::cop).become(Kind::copaim);
+        world.create(Kind::crosshair2, crosshair).area = {-200, -200, 200, 200};
+        press(Key::e);
+        for (Instance& bolt : world.all(Kind::bolt)) bolt.area = {-8, -2, 8, 2};
+    }
+
+    void start_choking() {
+        world.create(Kind::bolts_ui);
+        place(Kind::copafk, 100);
+        place(Kind::dadaim17, 300);
+        place(Kind::clownchoke, 320);
+        run(45);
+        ASSERT_TRUE(world.exists(Kind::dadchoke));
+        ASSERT_TRUE(world.exactly_one(Kind::playerpar));
+    }
+};
+
+TEST_F(Player, WalksInWholeStridesUpToAWallAndNotUnderALock) {
+    Instance& killer = place(Kind::clown, 100);
+    place(Kind::solid_block, 142);
+    hold(Key::right, 20);
+    EXPECT_EQ(killer.x, 120);
+    EXPECT_TRUE(killer.shows(spr_clown));
+
+    lock_player(world);
+    hold(Key::left, 5);
+    press(Key::escape);
+    EXPECT_EQ(killer.x, 120);
+    EXPECT_FALSE(killer.flipped);
+    EXPECT_FALSE(world.exists(Kind::pause));
+
+    release_player(world);
+    hold(Key::left, 5);
+    EXPECT_EQ(killer.x, 100);
+    EXPECT_TRUE(killer.flipped);
+}
+
+TEST_F(Player, IdlesAfterTenSecondsUntilTheNextStride) {
+    Instance& father = place(Kind::dad, 100);
+    run(300);
+    EXPECT_TRUE(father.shows(spr_dad));
+    run();
+    EXPECT_TRUE(father.shows(spr_dadidle));
+    hold(Key::right, 1);
+    run(10);
+    EXPECT_TRUE(father.shows(spr_dad));
+}
+
+TEST_F(Player, ASnapshotTakenInMidStrideDoesNotWalkOnTheSpot) {
+    place(Kind::cop, 100);
+    Keys walking;
+    walking.held.set(index_of(Key::right));
+    world.step(walking);
+    const Snapshot mid_stride = world.snapshot();
+    world.restore(mid_stride);
+    ASSERT_TRUE(world.shows(Kind::cop, spr_copw));
+    run(2);
+    EXPECT_TRUE(world.shows(Kind::cop, spr_cop));
+}
+
+TEST_F(Player, TheMaceTakesNineSwingsThirtyStepsApart) {
+    place(Kind::guard_die, 130);
+    place(Kind::clown_mace, 100);
+    press_times(19);
+    EXPECT_EQ(heard(snd_swing), 0);
+    press_times(30);
+    EXPECT_EQ(heard(snd_swing), 1);
+    press_times(300);
+    EXPECT_EQ(heard(snd_swing), 9);
+    EXPECT_EQ(world.count(Kind::flashlight2), 1);
+}
+
+TEST_F(Player, TheCuffsTakeFiftyOnePressesAndAPauseLosesNone) {
+    Instance& killer = place(Kind::clown_cuff, 100);
+    run(20);
+    press_times(30);
+    run(50);
+    press_times(19);
+    EXPECT_EQ(killer[Var::hp], 40);
+    press_times(20);
+    EXPECT_EQ(killer.kind, Kind::clown_cuff);
+    press(Key::e);
+    EXPECT_EQ(killer.kind, Kind::clown);
+}
+
+TEST_F(Player, AnAimFormFiresOnceAndOnlyWhenArmed) {
+    const Instance& shells = world.create(Kind::shells_ui);
+    place(Kind::thug, 130);
+    place(Kind::dadaim, 100);
+    press_times(19);
+    EXPECT_EQ(shells[Var::shells], 6);
+    press_times(5);
+    EXPECT_EQ(shells[Var::shells], 5);
+    EXPECT_TRUE(world.shows(Kind::thug, spr_thugdead));
+    EXPECT_EQ(world.count(Kind::thughead), 1);
+}
+
+TEST_F(Player, AChoiceMadeAgainReplacesTheOldOne) {
+    const struct {
+        Kind form;
+        Key key;
+        Kind memory;
+        int left;
+    } cases[] = {{Kind::dadaim2, Key::f, Kind::boss_save, 1},
+                 {Kind::dadaim2, Key::e, Kind::boss_save, 0},
+                 {Kind::dadaim3, Key::e, Kind::bouncer_save, 1},
+                 {Kind::dadaim3, Key::f, Kind::bouncer_save, 0}};
+    for (const auto& choice : cases) {
+        world.create(choice.memory);
+        Instance& father = place(choice.form, 100);
+        father.set_timer(timers::scene_form_arm, 1);
+        press(choice.key);
+        press(choice.key == Key::e ? Key::f : Key::e);
+        EXPECT_EQ(world.count(choice.memory), choice.left);
+        father.destroy();
+    }
+}
+
+TEST_F(Player, TheBraceIsWonByThirtyPressesAndLostByTwentyNine) {
+    for (const int presses : {30, 29}) {
+        Instance& father = place(Kind::dad_brace, 100);
+        Instance& attacker = place(Kind::mob2, 115);
+        attacker[Var::run] = 1;
+        attacker.show(spr_mob2_attack);
+        world.destroy(Kind::killview);
+        run(52);
+        press_times(presses);
+        run(150);
+        EXPECT_EQ(father.kind == Kind::dad, presses == 30);
+        EXPECT_EQ(father.shows(spr_dad_dead), presses == 29);
+        father.destroy();
+        attacker.destroy();
+    }
+}
+
+TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {
+    Instance& killer = place(Kind::clown, 470);
+    const Instance& patrol = place(Kind::dad_patrol, 500);
+    place(Kind::hidepar, 560);
+    for (const double unseen : {470, 560, 670}) {
+        killer.x = unseen;
+        run();
+        EXPECT_EQ(patrol[Var::patrol], 1) << unseen;
+    }
+    killer.x = 669;
+    run(31);
+    EXPECT_EQ(killer.kind, Kind::clowndie);
+}
+
+TEST_F(Player, AMissedBoltRearmsTheChokerAndAHitSavesTheFather) {
+    start_choking();
+    shoot_at_choker({250, 0});
+    run(30);
+    EXPECT_TRUE(world.exists(Kind::cop));
+    EXPECT_EQ(world.view(1).follows, Kind::playerpar);
+    shoot_at_choker({316, 168});
+    run(200);
+    EXPECT_TRUE(world.has(Kind::bolts_ui, Var::shells, 8));
+    EXPECT_TRUE(world.exists(Kind::dadafk));
+    EXPECT_TRUE(world.exists(Kind::cop));
+    EXPECT_FALSE(world.exists(Kind::clownchoke));
+}
+
+TEST_F(Player, LeftAloneTheChokedFatherDies) {
+    start_choking();
+    run(160);
+    EXPECT_TRUE(world.exists(Kind::daddie));
+}
+
+}  // namespace
+}  // namespace mossbay
