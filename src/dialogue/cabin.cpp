@@ -39,6 +39,7 @@ void dog_attacks(World& world) {
 }  // namespace
 
 void define_cabin_dialogue(Catalog& catalog) {
+    catalog.define(Kind::divir_change).survives();
     define_scene(catalog, Kind::daddia5, {.ending = open_way_round_back});
     define_scene(catalog, Kind::daddia6, {.ending = cars_arrive});
     define_scene(catalog, Kind::daddia7,

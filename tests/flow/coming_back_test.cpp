@@ -41,11 +41,8 @@ TEST(ComingBack, LoadCarriesOnFromTheCheckpointOfAnEarlierRun) {
     Sitting(folder.path()).start_a_game();
 
     Sitting later(folder.path());
-    later.pilot.press(Key::down);
-    later.pilot.wait(2);
-    Keyboard keyboard;
-    keyboard.press(Key::enter);
-    later.world.step(keyboard.take());
+    later.choose(1);
+    later.pilot.wait_for_load();
     EXPECT_EQ(later.world.room(), rm_chapter1home);
     EXPECT_FALSE(later.world.exists(Kind::act1));
     EXPECT_FALSE(later.world.playing(msc_menu));
