@@ -103,14 +103,16 @@ void add_outline(Canvas& canvas, const Shader& shader, int floor) {
     });
 }
 
-/// Cold light from behind lifts a portrait's left edge off the dimmed screen.
-void add_rim_light(Canvas& canvas, const Ramp& night) {
+/// Cold light from behind lifts the back of a portrait off the dimmed screen.
+void add_rim_light(Canvas& canvas, const Ramp& night, bool faces_left) {
+    const int forward = faces_left ? -1 : 1;
     const auto covered = [&](int x, int y) { return canvas.get(x, y).tone.ramp != nullptr; };
     canvas.area().for_each([&](int x, int y) {
         Pixel& pixel = canvas.at(x, y);
-        if (x < 3 || !pixel.outlined || pixel.tone.ramp == &night || covered(x - 2, y) || !covered(x + 4, y))
-            return;
-        pixel.tone = {&night, covered(x - 1, y) ? 2 : 3};
+        const int margin = faces_left ? portrait_area.right - 1 - x : x;
+        if (margin < 3 || !pixel.outlined || pixel.tone.ramp == &night) return;
+        if (covered(x - 2 * forward, y) || !covered(x + 4 * forward, y)) return;
+        pixel.tone = {&night, covered(x - forward, y) ? 2 : 3};
     });
 }
 
@@ -207,7 +209,7 @@ Sheet render_portrait(const Figure& sitter, const Palette& palette) {
                              sitter.tint ? &*sitter.tint : nullptr});
         }
         Canvas canvas = compose(stack, shader);
-        add_rim_light(canvas, ramp_named(palette, "night"));
+        add_rim_light(canvas, ramp_named(palette, "night"), sitter.faces_left);
         if (sitter.outlined) add_outline(canvas, shader, no_floor);
         sheet.frames.push_back(develop(canvas, portrait_area, sitter.alpha));
     }
