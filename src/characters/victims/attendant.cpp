@@ -9,6 +9,7 @@ void define_attendant(Catalog& catalog) {
     catalog.define(Kind::victim1, figure(spr_victim1, unmirrored_shadow))
         .with(opens_within(60, Kind::victim1dia))
         .with(raises_tension(200, Kind::hammer_ui))
+        .with(at_end_of(spr_victim1knee, [](Self& self) { self.show(spr_victim1knee_writhe); }))
         .with(offers(
             kill_prompt(),
             [](const Self& self) {
