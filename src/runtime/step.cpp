@@ -16,6 +16,28 @@ constexpr std::int32_t due = -1;
 constexpr double floor_on_screen = 208;
 constexpr double origin_over_floor = 40;
 
+/// Whether any has run out. It has no branches, so that the compiler treats several timers at once.
+bool count_down(std::array<std::int32_t, timer_count>& timers) {
+    static_assert(due == -1, "a timer's last step takes it from 1 straight to due");
+    std::int32_t signs = 0;
+    for (std::int32_t& left : timers) {
+        left -= static_cast<std::int32_t>(left > 0) + static_cast<std::int32_t>(left == 1);
+        signs |= left;
+    }
+    return signs < 0;
+}
+
+/// For the passes over everyone, which in heavy rain wait on memory more than they compute: the field that
+/// the visit needs is fetched some instances ahead. The visit must not add to the list.
+template <typename Field, typename Visit>
+void visit_prefetched(const Population::List& instances, Field InstanceState::*needed, Visit visit) {
+    constexpr std::ptrdiff_t lead = 24;
+    for (auto next = instances.begin(), end = instances.end(); next != end; ++next) {
+        if (end - next > lead) __builtin_prefetch(&(next[lead]->*needed));
+        visit(**next);
+    }
+}
+
 void move(Instance& instance) {
     if (instance.gravity != 0) {
         const Point pull = heading(instance.gravity_direction, instance.gravity);
@@ -30,6 +52,16 @@ void move(Instance& instance) {
         instance.hspeed = left == 0 ? 0 : instance.hspeed / speed * left;
         instance.vspeed = left == 0 ? 0 : instance.vspeed / speed * left;
     }
+}
+
+/// Whether the animation has run off either end, and begun again.
+bool advance_frame(Instance& instance, int frames) {
+    if (frames == 0) return false;
+    instance.frame += instance.frame_speed;
+    if (below(instance.frame, frames) && !below(instance.frame, 0)) return false;
+    instance.frame =
+        std::max(0.0, instance.frame - std::floor((instance.frame + tolerance) / frames) * frames);
+    return true;
 }
 
 double floor_under(const RoomPlan& plan, const Instance& target) {
@@ -53,7 +85,8 @@ void World::step(const Keys& keys, Canvas* canvas) {
     run_keys(KeyEvent::press, keys.pressed);
     run_keys(KeyEvent::release, keys.released);
     run_phase(Event::step);
-    for (Instance* instance : population_.everyone()) move(*instance);
+    visit_prefetched(population_.everyone(), &InstanceState::hspeed,
+                     [](Instance& instance) { move(instance); });
     run_leaving(Event::leave_room, &InstanceState::in_room, {0, 0, room_width(), room_height()});
     run_leaving(Event::leave_view, &InstanceState::in_view, views_[0].box());
     run_touches();
@@ -87,15 +120,12 @@ void World::run_timers() {
     ++phase_;
     // All count down before any runs, so a timer set in this phase starts counting in the next step.
     std::array<Population::List, timer_count> run_out;
-    for (Instance* instance : population_.everyone()) {
+    visit_prefetched(population_.everyone(), &InstanceState::timers, [&](Instance& instance) {
+        if (!count_down(instance.timers)) return;
         for (std::size_t timer = 0; timer < timer_count; ++timer) {
-            std::int32_t& left = instance->timers[timer];
-            if (left > 0 && --left == 0) {
-                left = due;
-                run_out[timer].push_back(instance);
-            }
+            if (instance.timers[timer] == due) run_out[timer].push_back(&instance);
         }
-    }
+    });
     for (std::size_t timer = 0; timer < timer_count; ++timer) {
         for (Instance* instance : run_out[timer]) {
             if (instance->timers[timer] != due) continue;
@@ -151,16 +181,10 @@ void World::animate() {
     ++phase_;
     // All advance before any event runs, so a sprite shown by such an event starts on the frame it was given.
     std::vector<std::pair<Instance*, Sprite>> ended;
-    for (Instance* instance : population_.everyone()) {
-        if (instance->frame_speed == 0) continue;
-        const int frames = assets_.sprite(instance->sprite).frames;
-        if (frames == 0) continue;
-        instance->frame += instance->frame_speed;
-        if (below(instance->frame, frames) && !below(instance->frame, 0)) continue;
-        instance->frame =
-            std::max(0.0, instance->frame - std::floor((instance->frame + tolerance) / frames) * frames);
-        ended.emplace_back(instance, instance->sprite);
-    }
+    visit_prefetched(population_.everyone(), &InstanceState::frame_speed, [&](Instance& instance) {
+        if (instance.frame_speed != 0 && advance_frame(instance, assets_.sprite(instance.sprite).frames))
+            ended.emplace_back(&instance, instance.sprite);
+    });
     for (const auto& [instance, sprite] : ended) {
         if (takes_part(*instance) && instance->shows(sprite))
             run(*instance, rules(*instance).on(Event::animation_end));
