@@ -31,10 +31,8 @@ void define_gunfire(Catalog& catalog) {
         .on_touch(Kind::ground_block, land)
         .on_touch(Kind::ground_block2, land);
 
-    // The flash of a shot to the left, turned round.
-    catalog.define(Kind::swatflare, plain(spr_flarethug, depths::particle))
-        .with(starts_facing_left())
-        .on_animation_end(vanish);
+    // The flash of a riot policeman's shot to the right.
+    catalog.define(Kind::swatflare, plain(spr_flare, depths::particle)).on_animation_end(vanish);
 }
 
 }  // namespace mossbay
