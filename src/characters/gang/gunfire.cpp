@@ -31,7 +31,7 @@ void define_gunfire(Catalog& catalog) {
         .on_touch(Kind::ground_block, land)
         .on_touch(Kind::ground_block2, land);
 
-    // The flash of a riot policeman's shot to the right.
+    // The flash of an enemy's shot to the right.
     catalog.define(Kind::swatflare, plain(spr_flare, depths::particle)).on_animation_end(vanish);
 }
 
