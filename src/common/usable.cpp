@@ -14,6 +14,17 @@ int characters_in(std::string_view word) {
     return static_cast<int>(std::ranges::count_if(word, starts_character));
 }
 
+void draw_cue(Point from, Painter& painter, const Prompt& prompt) {
+    const Point at = from + prompt.at;
+    if (prompt.icon != Sprite::none) {
+        painter.sprite(prompt.icon, at, painter.clock());
+        return;
+    }
+    // The bubble has a frame for each length of word.
+    painter.sprite(spr_prompt_bubble, at, characters_in(prompt.word) - 1);
+    painter.text(prompt.word, at + Point{0, -14}, {.centred = true});
+}
+
 }  // namespace
 
 Prompt kill_prompt(Point at) { return {.at = at, .icon = spr_prompt_kill}; }
@@ -27,14 +38,7 @@ void draw_prompt(const World& world, Painter& painter, const Prompt& prompt) {
 }
 
 void draw_prompt(Point from, Painter& painter, const Prompt& prompt) {
-    const Point at = from + prompt.at;
-    if (prompt.icon != Sprite::none) {
-        painter.sprite(prompt.icon, at, painter.clock());
-        return;
-    }
-    // The bubble has a frame for each length of word.
-    painter.sprite(spr_prompt_bubble, at, characters_in(prompt.word) - 1);
-    painter.text(prompt.word, at + Point{0, -14}, {.centred = true});
+    painter.at_depth(depths::prompt, [=](Painter& in_front) { draw_cue(from, in_front, prompt); });
 }
 
 Behaviour offers(const Prompt& prompt, const Condition& when, const Action& use) {

@@ -89,6 +89,17 @@ void Painter::text(std::string_view text, Point at, TextStyle style) {
     }
 }
 
+void Painter::at_depth(int depth, std::function<void(Painter&)> drawing) {
+    put_off_.emplace_back(depth, std::move(drawing));
+}
+
+void Painter::catch_up(int depth) {
+    for (const auto& [wanted, drawing] : put_off_) {
+        if (wanted >= depth) drawing(*this);
+    }
+    std::erase_if(put_off_, [=](const auto& entry) { return entry.first >= depth; });
+}
+
 void Painter::layer(const Layer& layer, double scroll) {
     const Point at = layer.at + Point{scroll * layer.parallax + clock_ * layer.drift, 0};
     const double frame = layer.frame + clock_ * layer.frame_speed;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "runtime/canvas.hpp"
 #include "runtime/random.hpp"
@@ -30,6 +32,11 @@ public:
     void text(std::string_view text, Point at, TextStyle style = {});
     void layer(const Layer& layer, double scroll);
 
+    /// Puts a drawing off until that nearer depth is reached, so that nothing in between covers it.
+    void at_depth(int depth, std::function<void(Painter&)> drawing);
+    /// Carries out those that were put off until this depth or a greater one.
+    void catch_up(int depth);
+
     /// For looks only: the game's own stream of random numbers is left alone.
     double random(double limit) { return random_.up_to(limit); }
     /// Steps since the game began: the frame for a picture that animates by itself.
@@ -44,6 +51,7 @@ private:
     int zoom_;
     Random& random_;
     double clock_;
+    std::vector<std::pair<int, std::function<void(Painter&)>>> put_off_;
 };
 
 }  // namespace mossbay

@@ -149,6 +149,7 @@ void World::draw(Canvas& canvas, const View& through) const {
     const auto draw_layers_down_to = [&](int depth) {
         for (; layer != plan_->layers.end() && layer->depth >= depth; ++layer)
             painter.layer(*layer, views_[0].x);
+        painter.catch_up(depth);
     };
     for (const Instance* instance : seen) {
         draw_layers_down_to(instance->depth);
