@@ -101,6 +101,7 @@ TEST_F(Texts, EveryBareWordFitsItsPromptBubble) {
         Random random(1);
         Painter painter(screen, game_assets(), View{}, random, 0);
         draw_prompt({256, 168}, painter, standard_prompt(word));
+        painter.catch_up(depths::prompt);
 
         const Recorder::Picture& bubble = screen.pictures.at(0);
         const double half_width = 9 + 6 * bubble.frame;
@@ -112,7 +113,8 @@ TEST_F(Texts, EveryTitleAndNoticeLiesOnTheScreen) {
     std::vector<Kind> writers{Kind::intro,        Kind::pause,     Kind::clues,     Kind::backcar,
                               Kind::arcade_start, Kind::game_over, Kind::pong_start};
     static_assert(index_of(Kind::act20) - index_of(Kind::act1) == 19);
-    for (int act = 0; act < 20; ++act) writers.push_back(static_cast<Kind>(static_cast<int>(Kind::act1) + act));
+    for (int act = 0; act < 20; ++act)
+        writers.push_back(static_cast<Kind>(static_cast<int>(Kind::act1) + act));
 
     for (const Kind writer : writers) {
         Stage stage;
