@@ -49,7 +49,7 @@ void define_arcade_exits(Catalog& catalog) {
     catalog.define(Kind::arcadedoor, arcade_door("进入", to(rm_chapter2hall, snd_door)));
     catalog.define(Kind::arcadedoor3, arcade_door("进入", onward(snd_door)));
     // The way back from the crime scene is no exit until the search is over.
-    catalog.define(Kind::arcadedoor2, flat(spr_arcadedoor, depths::door)).with(starts_on_frame(plain_frame));
+    catalog.define(Kind::arcadedoor2, flat(spr_arcadedoor, depths::door));
     catalog.define(Kind::arcadedoor4, arcade_door("离开", onward(snd_door)));
 
     // The one cabinet that can be played.
