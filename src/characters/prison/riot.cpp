@@ -18,9 +18,8 @@ Behaviour fires_rifle() {
 }
 
 /// Drawn running left.
-Behaviour escaping_prisoner() {
-    return figure(spr_prisoner11, unmirrored_shadow)
-        .with(heard(running_tread(Sprite::none, snd_footstep2, 150)));
+Behaviour escaping_prisoner(Sprite running) {
+    return figure(running, unmirrored_shadow).with(heard(running_tread(Sprite::none, snd_footstep2, 150)));
 }
 
 /// The riflemen who mow down a rush of prisoners.
@@ -45,7 +44,7 @@ void define_firing_line(Catalog& catalog) {
         .with(fires_rifle())
         .on_timer(cease_fire, [](Self& self) { self.show(spr_swat); });
 
-    catalog.define(Kind::prisoner11, escaping_prisoner())
+    catalog.define(Kind::prisoner11, escaping_prisoner(spr_prisoner11))
         .on_timer(run_the_gauntlet,
                   [](Self& self) {
                       if (self.shows(spr_prisoner11)) self.set_timer(run_the_gauntlet, 1);
@@ -53,12 +52,12 @@ void define_firing_line(Catalog& catalog) {
                       self.world().play(snd_man_hurt);
                       self.create(Kind::slash1);
                       self.create(4, Kind::drop);
-                      self.show(spr_prisoner11die);
+                      if (self.shows(spr_prisoner11)) self.show_from_start(spr_prisoner11die);
                       self.friction = 0.3;
                   })
         .with(stays_on(spr_prisoner11die, 13));
 
-    catalog.define(Kind::prisoner11_run, escaping_prisoner())
+    catalog.define(Kind::prisoner11_run, escaping_prisoner(spr_prisoner11_run))
         .with(starts_moving(-5))
         .on_leave_room([](Self& self) {
             self.world().play(snd_gunfire);
@@ -123,8 +122,9 @@ void define_yard_swat(Catalog& catalog) {
                 set_dad_music_stage(self.world(), 3);
                 self.world().play(snd_punch);
                 tackle(self, Kind::dadknock);
-                self.show(spr_swat_out);
-            }));
+                self.show_from_start(spr_swat_out);
+            }))
+        .with(stays_on(spr_swat_out, 29));
 
     catalog.define(Kind::swat4, figure(spr_swat))
         .with(starts_facing_left())
