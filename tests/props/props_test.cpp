@@ -88,6 +88,7 @@ TEST_F(Props, AHookStoppedOnTheSlopeStaysOnTheRail) {
     place(Kind::trap_floor, {1500, 100});
     use(lever);
     run(50);
+    hero.x = 1000;  // Out of the butcher's sight, or he would stop to throw.
     place(Kind::butcher, lever.position()).show(spr_butcherw);
     run();
     world.destroy(Kind::butcher);

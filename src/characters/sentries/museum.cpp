@@ -18,7 +18,10 @@ void strike_from_behind(Self& self) {
     self.hspeed = 0;
     self.become(Kind::guard_die);
     start_close_up(world, Kind::clown_mace);
-    for (Instance& killer : world.all(Kind::playerpar)) killer.x -= 10 * self.facing();
+    for (Instance& killer : world.all(Kind::playerpar)) {
+        killer.x -= 10 * self.facing();
+        killer.flipped = self.flipped;
+    }
 }
 
 void define_watchman(Catalog& catalog) {

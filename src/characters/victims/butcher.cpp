@@ -16,6 +16,14 @@ void throw_cleaver_on_sight(Self& self) {
     self.create(Kind::cleaver, {16, -4});
 }
 
+/// The cleaver only flies right, so a killer behind him is missed.
+void walk_on_after_miss(Self& cleaver) {
+    World& world = cleaver.world();
+    if (world.shows(Kind::butcher, spr_butcher_throw))
+        world.all(Kind::butcher).show(spr_butcherw).set_hspeed(3);
+    cleaver.destroy();
+}
+
 void step_in_trap(Self& self, Instance& trap) {
     if (!self.shows(spr_butcherw)) return;
     World& world = self.world();
@@ -79,11 +87,13 @@ void define_butcher(Catalog& catalog) {
 
     catalog.define(Kind::cleaver, plain(spr_cleaver, depths::particle))
         .with(starts_moving(10))
-        .on_touch(Kind::playerpar, [](Self& self, Instance& killer) {
-            play_all(self.world(), {snd_dad_die, snd_splatter});
-            self.destroy();
-            killer.become(Kind::clowndie);
-        });
+        .on_touch(Kind::playerpar,
+                  [](Self& self, Instance& killer) {
+                      play_all(self.world(), {snd_dad_die, snd_splatter});
+                      self.destroy();
+                      killer.become(Kind::clowndie);
+                  })
+        .on_leave_room(walk_on_after_miss);
 
     // The hall's steel door, which slams when the trap springs.
     catalog.define(Kind::shipdoor_open, plain(spr_shipdoor_open, depths::door));

@@ -63,15 +63,15 @@ void define_mace(Catalog& catalog) {
         if (self.world().has(Kind::guard_die, Var::die, 2)) self[Var::kill] = second_window;
     };
     catalog.define(Kind::clown_mace, mash_form(spr_clownmace_ready, 10))
-        .on_create([](Self& self) {
-            self.world().all(Kind::pillar2).become_without_creation(Kind::pillar);
-        })
+        .on_create([](Self& self) { self.world().all(Kind::pillar2).become_without_creation(Kind::pillar); })
         .on_timer(timers::scene_form_arm, shut_once_dead)
         .on_step(shut_once_dead)
+        .with(stays_on(spr_clownmace, 29))
+        .with(stays_on(spr_clownmace2, 29))
         .with(offers_either_way(action_prompt(), may_strike, counted(swing_mace, [](Self& self) {
-            self.show(spr_clown);
-            self.world().all(Kind::guard_die).set_timer(timers::guard_die_cut, 100);
-        })));
+                                    self.show(spr_clown);
+                                    self.world().all(Kind::guard_die).set_timer(timers::guard_die_cut, 100);
+                                })));
 
     // The streak of the swing that follows the picture which the killer still shows.
     catalog.define(Kind::maceswing, flash(spr_maceswing2)).on_create([](Self& self) {
@@ -110,15 +110,17 @@ void stab_cameraman(Self& self) {
 void define_camera(Catalog& catalog) {
     static constexpr Timer slip_away{1};
     catalog.define(Kind::clown_cam, mash_form(spr_clowncam, cameraman_stabs))
-        .with(offers(action_prompt({36, -16}), may_strike, counted(stab_cameraman, [](Self& self) {
-            World& world = self.world();
-            world.destroy(Kind::camera_ui);
-            self.show(spr_clown);
-            world.all(Kind::cameraman2_patrol).show(spr_cameraman_dead);
-            world.all(Kind::projector).show(spr_projector2);
-            world.all(Kind::desk2).hold(1);
-            self.set_timer(slip_away, 100);
-        })))
+        .with(offers(action_prompt({36, -16}), may_strike,
+                     counted(stab_cameraman,
+                             [](Self& self) {
+                                 World& world = self.world();
+                                 world.destroy(Kind::camera_ui);
+                                 self.show(spr_clown);
+                                 world.all(Kind::cameraman2_patrol).show(spr_cameraman_dead);
+                                 world.all(Kind::projector).show(spr_projector2);
+                                 world.all(Kind::desk2).hold(1);
+                                 self.set_timer(slip_away, 100);
+                             })))
         .with(reopens_after(spr_clowncams, spr_clowncam))
         .with(reopens_after(spr_clowncams2, spr_clowncam))
         .on_timer(slip_away, [](Self& self) {
@@ -154,11 +156,13 @@ double frenzy(int stabs_left) {
 void define_crucifix(Catalog& catalog) {
     static constexpr Timer release_dog{1};
     catalog.define(Kind::clown_cross, mash_form(spr_clowncross2, 50))
-        .with(offers(action_prompt(), may_strike, counted(stab_priest, [](Self& self) {
-            self.show(spr_clown);
-            self.world().play(snd_behead);
-            self.set_timer(release_dog, 80);
-        })))
+        .with(offers(action_prompt(), may_strike,
+                     counted(stab_priest,
+                             [](Self& self) {
+                                 self.show(spr_clown);
+                                 self.world().play(snd_behead);
+                                 self.set_timer(release_dog, 80);
+                             })))
         .with(reopens_after(spr_clowncross_stab, spr_clowncross2))
         .on_step([](Self& self) {
             self.frame_speed = frenzy(self[Var::hp]);
@@ -182,23 +186,26 @@ void define_cuffs(Catalog& catalog) {
     static constexpr Timer slacken{1};
     catalog.define(Kind::clown_cuff, mash_form(spr_clown_cuff, 100, unmirrored_shadow))
         .on_timer(timers::scene_form_arm, stand_off)
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            self.world().stop(snd_man_hurt);
-            self[Var::kill] = second_window;
-            self.show(spr_clown_cuffs);
-            self.world().all(Kind::swat_cuff).show(spr_swat_cuffs);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            self.world().stop(snd_man_hurt);
+                            self[Var::kill] = second_window;
+                            self.show(spr_clown_cuffs);
+                            self.world().all(Kind::swat_cuff).show(spr_swat_cuffs);
+                        }))
         // The press that starts the struggle also counts as its first.
-        .with(offers(action_prompt({-36, 16}), [](const Self& self) { return self[Var::kill] == second_window; },
+        .with(offers(
+            action_prompt({-36, 16}), [](const Self& self) { return self[Var::kill] == second_window; },
             [](Self& self) {
                 self.set_timer(slacken, 50);
                 self[Var::hp] -= 2;
             }))
-        .on_timer(slacken, [](Self& self) {
-            self[Var::kill] = window_shut;
-            stand_off(self);
-            self.set_timer(timers::scene_form_arm, 20);
-        })
+        .on_timer(slacken,
+                  [](Self& self) {
+                      self[Var::kill] = window_shut;
+                      stand_off(self);
+                      self.set_timer(timers::scene_form_arm, 20);
+                  })
         .on_step([](Self& self) {
             if (self[Var::hp] >= 0) return;
             World& world = self.world();

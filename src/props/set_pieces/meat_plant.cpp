@@ -119,7 +119,7 @@ void define_grinder(Catalog& catalog) {
                       World& world = self.world();
                       set_music_stage(world, 1);
                       world.destroy({Kind::killview, Kind::camera});
-                      world.all(Kind::clown).set_flipped(true);
+                      turn_player(world, facing_left);
                       self.set_timer(speak, 50);
                   })
         .on_timer(speak, creates(Kind::killerdia));
