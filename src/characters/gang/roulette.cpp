@@ -75,7 +75,7 @@ void define_host(Catalog& catalog) {
         .on_touch(Kind::magnum,
                   [](Self& self, Instance& revolver) {
                       if (self.shows(spr_divir_die)) return;
-                      self.show(spr_divir_die);
+                      self.show_from_start(spr_divir_die);
                       revolver.hspeed = 0;
                   })
         .with(at_end_of(spr_divir_die, start_last_duel));
