@@ -58,6 +58,7 @@ void define_cameraman(Catalog& catalog) {
                 start_close_up(self.world(), Kind::clown_cam);
                 for (Instance& killer : self.world().all(Kind::playerpar)) killer.x += 12;
             }))
+        .with(at_end_of(spr_cameraman_down, [](Self& self) { self.show(spr_cameraman_hurt); }))
         .with(at_end_of(spr_cameraman_hit, [](Self& self) { self.show(spr_cameraman_hurt); }));
 }
 

@@ -54,7 +54,10 @@ void define_dozing_priest(Catalog& catalog) {
         .on_step([](Self& self) {
             if (!self.shows(spr_priest) || !in_pistol_range(self)) return;
             self.world().destroy(Kind::magnum_priest);
-            shoot_killer(self, spr_priest_shoot, Kind::flarethug, {-32, 0});
+            // He twists round in his chair for a killer who has got behind him.
+            self.flipped = player_is_right(self);
+            shoot_killer(self, spr_priest_shoot, self.flipped ? Kind::swatflare : Kind::flarethug,
+                         {-32 * self.facing(), 0});
         })
         .on_draw([](const Self& self, Painter& painter) {
             if (!self.shows(spr_priest_sleep)) return;
