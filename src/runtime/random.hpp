@@ -29,6 +29,9 @@ public:
         return chosen;
     }
 
+    /// The seed of a stream that goes on as this one will.
+    std::uint64_t seed() const { return state_; }
+
 private:
     std::uint64_t state_;
 };

@@ -78,6 +78,9 @@ public:
     double random(double limit) { return random_.up_to(limit); }
     bool one_in(int chances) { return random_.one_in(chances); }
     double last_flip(std::initializer_list<double> values) { return random_.last_flip(values); }
+    /// A world that is given this seed draws the same numbers from here on.
+    std::uint64_t seed() const { return random_.seed(); }
+    void reseed(std::uint64_t seed) { random_ = Random(seed); }
 
     // Rooms. The change comes at the end of the step; of several changes and loads, the first wins.
     Room room() const;

@@ -1,5 +1,7 @@
 #include "runtime/sdl/window.hpp"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -51,7 +53,7 @@ int scale_to_fit(int width, int height) {
     return std::max(1, std::min(width / screen_width, height / screen_height));
 }
 
-Owned<SDL_Window> open_window(const char* title) {
+Owned<SDL_Window> open_window(const char* title, const std::string& icon_file) {
     constexpr int title_bar = 40;
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -61,6 +63,8 @@ Owned<SDL_Window> open_window(const char* title) {
                              screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
             "cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), screen_width, screen_height);
+    if (const Owned<SDL_Surface> icon{IMG_Load(icon_file.c_str())})
+        SDL_SetWindowIcon(window.get(), icon.get());
     // An input method would swallow the letter keys.
     SDL_StopTextInput();
     SDL_ShowCursor(SDL_DISABLE);
@@ -70,7 +74,7 @@ Owned<SDL_Window> open_window(const char* title) {
 class Window {
 public:
     Window(const char* title, const Assets& assets)
-        : window_(open_window(title)),
+        : window_(open_window(title, assets.folder + "/sprites/spr_icon.png")),
           renderer_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw")),
           screen_(make_screen()),
           canvas_(renderer_.get(), assets) {}

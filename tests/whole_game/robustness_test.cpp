@@ -1,0 +1,168 @@
+// The game cannot be broken: not by any keys, and not by any saved file.
+
+#include <utility>
+
+#include "runtime/snapshot_format.hpp"
+#include "support/tour.hpp"
+
+namespace mossbay {
+namespace {
+
+/// Four rainers or a snowfall, and the gore of a long kill, stay well under this.
+constexpr std::size_t most_instances = 8000;
+
+std::string encoded(const Snapshot& snapshot) {
+    return encode_snapshot(snapshot, game_catalog(), game_assets());
+}
+Snapshot decoded(std::string_view file) { return decode_snapshot(file, game_catalog(), game_assets()); }
+
+/// A fresh world that has loaded a snapshot.
+struct Resumed {
+    Resumed(const Snapshot& snapshot, std::uint64_t seed) {
+        world.restore(snapshot);
+        world.reseed(seed);
+    }
+
+    MemoryStore store;
+    World world{game_catalog(), game_assets(), store, 0};
+};
+
+/// Names the first thing in which the rooms of two worlds differ. Serial numbers count only by their order.
+std::string difference(const World& one, const World& other) {
+    RoomState mine = decoded(encoded(one.snapshot())).current;
+    RoomState theirs = decoded(encoded(other.snapshot())).current;
+    if (mine.room != theirs.room) return "the room";
+    if (mine.views != theirs.views) return "the views";
+    if (one.score != other.score || one.lives != other.lives) return "score or lives";
+    for (std::size_t i = 0; i < std::min(mine.instances.size(), theirs.instances.size()); ++i) {
+        theirs.instances[i].serial = mine.instances[i].serial;
+        if (mine.instances[i] != theirs.instances[i])
+            return std::string(game_catalog().name(mine.instances[i].kind));
+    }
+    return mine.instances.size() == theirs.instances.size() ? "" : "the number of instances";
+}
+
+class InEachAct : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(InEachAct, ALoadedSnapshotRunsOnAsTheWorldThatWroteIt) {
+    // A twin is split off in every room, and every so often, and follows the same keys.
+    struct Twinning : walkthrough::Onlooker {
+        void room_entered(const World& /*world*/) override { entered = true; }
+        void stepped(const World& world, const Keys& keys) override {
+            if (twin) twin->world.step(keys);
+            if (!std::exchange(entered, false) && world.steps() % 150 != 0) return;
+            if (twin) {
+                EXPECT_EQ(difference(world, twin->world), "")
+                    << world.plan().name << ", step " << world.steps();
+            }
+            twin.emplace(decoded(encoded(world.snapshot())), world.seed());
+        }
+
+        std::optional<Resumed> twin;
+        bool entered = false;
+    } twinning;
+    const walkthrough::Act& act = walkthrough::acts().at(GetParam());
+    MemoryStore store;
+    World world(game_catalog(), game_assets(), store, 1, act.first_room);
+    walkthrough::Pilot pilot(world, false, &twinning);
+    play(pilot, act);
+}
+
+TEST_P(InEachAct, RandomKeysBreakNothing) {
+    const std::vector<Snapshot> moments = moments_of(GetParam());
+    constexpr int steps_a_run = 500;
+    const auto runs = static_cast<std::size_t>(100 * soak_factor());
+    for (std::size_t run = 0; run < runs; ++run) {
+        Resumed game(moments[run % moments.size()], run);
+        World& world = game.world;
+        Monkey monkey(run * 21 + GetParam());
+        Recorder screen;
+        for (int step = 1; step <= steps_a_run; ++step) {
+            world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr);
+            ASSERT_LE(world.count(Kind::playerpar), 1) << world.plan().name << ", run " << run;
+        }
+        const Snapshot end = world.snapshot();
+        ASSERT_LT(end.current.instances.size(), most_instances) << world.plan().name << ", run " << run;
+        ASSERT_NO_THROW(decoded(encoded(end))) << world.plan().name << ", run " << run;
+    }
+}
+
+TEST_P(InEachAct, NothingPilesUpWhileThePlayerIsAway) {
+    for (const Snapshot& moment : moments_of(GetParam())) {
+        Resumed game(moment, 1);
+        const auto population_after = [&](int steps) {
+            for (int i = 0; i < steps; ++i) game.world.step({});
+            return game.world.snapshot().current.instances.size();
+        };
+        const std::size_t settled = population_after(600);
+        const int changes = game.world.entries() + game.world.loads();
+        const std::size_t later = population_after(1200);
+        if (game.world.entries() + game.world.loads() == changes) {
+            ASSERT_LE(later, settled + 60) << game.world.plan().name;
+        }
+    }
+}
+
+TEST_P(InEachAct, GoingBackToTheMenuLeavesOnlyItsMusic) {
+    int returns = 0;
+    for (const Snapshot& moment : moments_of(GetParam())) {
+        Stage stage;
+        stage.world.restore(moment);
+        stage.run(3);
+        const std::string room = stage.world.plan().name;
+        stage.press(Key::escape);
+        stage.press(Key::y);
+        if (stage.world.room() != rm_menu) continue;
+        ++returns;
+        stage.run(2);
+        EXPECT_TRUE(stage.world.playing(msc_menu));
+        for (const auto& [sound, info] : game_assets().sounds) {
+            const bool belongs = sound == msc_menu || sound == snd_staticlow;
+            const bool brief = info.name.starts_with("snd_") && info.steps < 2 * steps_per_second;
+            EXPECT_TRUE(belongs || brief || !stage.world.playing(sound)) << info.name << " from " << room;
+        }
+    }
+    EXPECT_GT(returns, 0);
+}
+
+/// Cut short, a bit flipped, or an absurd value written under a correct checksum.
+std::string damaged(const std::string& file, Random& random) {
+    const bool under_checksum = !random.one_in(4);
+    std::string bytes = under_checksum ? unwrap_snapshot(file) : file;
+    const auto place = static_cast<std::size_t>(random.up_to(static_cast<double>(bytes.size() - 4)));
+    if (random.one_in(8)) {
+        bytes.resize(place);
+    } else if (random.one_in(2)) {
+        bytes[place] = static_cast<char>(bytes[place] ^ (1 << static_cast<int>(random.up_to(8))));
+    } else {
+        bytes.replace(place, 4, random.one_in(2) ? "\xff\xff\xff\x7f" : "\x01\xe1\xf5\x04");
+    }
+    return under_checksum ? wrap_snapshot(bytes) : bytes;
+}
+
+TEST_P(InEachAct, ADamagedFileIsRefusedOrRunsOn) {
+    const std::vector<Snapshot> moments = moments_of(GetParam());
+    Random random(GetParam());
+    int refused = 0;
+    const auto files = static_cast<std::size_t>(50 * soak_factor());
+    for (std::size_t file = 0; file < files; ++file) {
+        std::optional<Snapshot> loaded;
+        try {
+            loaded = decoded(damaged(encoded(moments[file % moments.size()]), random));
+        } catch (const SnapshotError&) {
+            ++refused;
+            continue;
+        }
+        Resumed game(*loaded, file);
+        Monkey monkey(file);
+        Recorder screen;
+        for (int step = 0; step < 60; ++step) game.world.step(monkey.next_keys(), &screen);
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, InEachAct, all_acts(), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace mossbay

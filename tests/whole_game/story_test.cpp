@@ -1,0 +1,88 @@
+// The story can be won: on any seed, either way, again and again, and from every television.
+
+#include <set>
+
+#include "dialogue/script.hpp"
+#include "support/tour.hpp"
+
+namespace mossbay {
+namespace {
+
+using walkthrough::Pilot;
+
+struct Playthrough {
+    Playthrough(std::uint64_t seed, bool spares, walkthrough::Onlooker* onlooker = nullptr)
+        : world(game_catalog(), game_assets(), store, seed), pilot(world, spares, onlooker) {}
+
+    MemoryStore store;
+    World world;
+    Pilot pilot;
+};
+
+class EachSeed : public testing::TestWithParam<int> {};
+
+TEST_P(EachSeed, WinsKillingAndSparing) {
+    for (int round = 0; round < soak_factor(); ++round) {
+        for (const bool spares : {false, true}) {
+            const int seed = GetParam() + 20 * round;
+            Playthrough game(seed, spares);
+            EXPECT_NO_THROW(play_story(game.pilot)) << "seed " << seed << (spares ? ", sparing" : "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EachSeed, testing::Range(1, 21), testing::PrintToStringParamName());
+
+TEST(Story, IsWonTwiceInARowAndThenFromEveryTelevision) {
+    Playthrough game(21, true);
+    play_story(game.pilot);
+    Pilot killing(game.world, false);
+    killing.wait(31);
+    killing.press(Key::enter);
+    play_story(killing, 1);
+
+    for (std::size_t act = 20; act >= 1; --act) {
+        SCOPED_TRACE(act);
+        Pilot pilot(game.world, act % 2 == 0);
+        pilot.wait(31);
+        for (const Key key : {Key::down, Key::down, Key::enter}) pilot.press(key);
+        for (std::size_t row = 0; row < (act - 1) / 5; ++row) pilot.press(Key::down);
+        for (std::size_t column = 0; column < (act - 1) % 5; ++column) pilot.press(Key::right);
+        pilot.press(Key::enter);
+        // Some televisions load a snapshot, which a pilot would take for a failure.
+        Pilot onwards(game.world, pilot.spares());
+        play_story(onwards, act);
+    }
+}
+
+TEST(Story, ShowsEveryRoomAndEveryPageOfEveryScene) {
+    struct Diary : walkthrough::Onlooker {
+        void room_entered(const World& world) override { rooms.insert(world.room()); }
+        void scene_ended(std::string_view name, int pages) override { scenes.emplace(name, pages); }
+
+        std::set<Room> rooms;
+        std::set<std::pair<std::string, std::size_t>> scenes;
+    } diary;
+    for (const bool spares : {false, true}) {
+        Playthrough game(1, spares, &diary);
+        play_story(game.pilot);
+    }
+    for (const walkthrough::Act& act : walkthrough::acts()) {
+        for (const walkthrough::Failure& failure : act.failures) {
+            MemoryStore store;
+            World world(game_catalog(), game_assets(), store, 1, act.first_room);
+            Pilot pilot(world, false, &diary);
+            play(pilot, act, failure);
+        }
+    }
+
+    EXPECT_EQ(script().size(), 109U);
+    for (const Scene& scene : script()) {
+        const std::string name(game_catalog().name(scene.kind));
+        EXPECT_TRUE(diary.scenes.contains({name, scene.pages.size()})) << name;
+    }
+    for (const RoomPlan& plan : game_assets().rooms) EXPECT_TRUE(diary.rooms.contains(plan.id)) << plan.name;
+}
+
+}  // namespace
+}  // namespace mossbay
