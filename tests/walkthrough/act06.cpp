@@ -101,7 +101,6 @@ void club_the_watchman(Pilot& pilot) {
 void walk_into_the_light(Pilot& pilot) {
     pilot.walk_into(Key::right, Kind::alert);
     pilot.notice("spotted");
-    pilot.wait_for_load();
 }
 
 }  // namespace

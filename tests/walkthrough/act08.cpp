@@ -28,7 +28,7 @@ void set_the_trap(Pilot& pilot) {
 
 void lure_the_butcher(Pilot& pilot) {
     pilot.use(Kind::lever3);
-    pilot.wait(10);
+    pilot.wait(24);  // There must be time to think.
     pilot.walk_to(Kind::hidepar);
     wait_for_butcher(pilot, spr_butcher_trap, "the trap to spring");
     pilot.wait(20);
@@ -59,7 +59,6 @@ void stay_at_the_lever(Pilot& pilot) {
     pilot.wait(8);
     pilot.notice("cleaver");
     pilot.wait_for(Kind::clowndie);
-    pilot.wait_for_load();
 }
 
 /// The first cleaver is thrown at a killer behind him, and misses. The next one does not.
@@ -77,7 +76,6 @@ void come_out_too_soon(Pilot& pilot) {
     pilot.walk_into(Key::left, Kind::cleaver);
     pilot.walk_to(thrown_from + 150);
     pilot.wait_for(Kind::clowndie);
-    pilot.wait_for_load();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void strike_from_behind(Self& self) {
     for (Instance& killer : world.all(Kind::playerpar)) {
         killer.x -= 10 * self.facing();
         killer.flipped = self.flipped;
+        killer.depth = self.depth - 1;  // The mace must not vanish behind his victim.
     }
 }
 
