@@ -8,8 +8,8 @@ namespace {
 
 /// The hiding places between the lift and the sound board, in the order they are reached.
 constexpr double wings = 1180;
-constexpr double firs[] = {1050, 910, 744};
-constexpr double last_fir = 600;
+constexpr double flats[] = {1050, 910, 744};
+constexpr double last_flat = 600;
 constexpr double costume_rail = 452;
 
 void climb_the_mast(Pilot& pilot) {
@@ -44,6 +44,7 @@ void sneak_to(Pilot& pilot, double x) {
     constexpr double beat_left = 668;
     constexpr double beat_right = 1098;
     constexpr int shortest_pause = 15;
+    constexpr int steps_under_cover = 6;
     const double from = pilot.me().x;
     const double steps = (from - x) / own_pace;
     const auto clear = [&](const World& /*world*/) {
@@ -52,7 +53,7 @@ void sneak_to(Pilot& pilot, double x) {
         const bool leaving = clay.hspeed > 0 ? clay.x > from : clay.hspeed < 0 && clay.x < x;
         const double to_turn = std::abs((clay.hspeed > 0 ? beat_right : beat_left) - clay.x) / pace;
         const double to_halt = clay.timers.at(index_of(patrol_halt));
-        return leaving && std::min(to_turn, to_halt + shortest_pause) > steps - 14;
+        return leaving && std::min(to_turn, to_halt + shortest_pause) > steps - steps_under_cover;
     };
     pilot.wait_until(clear, "Clay to look away", 20000);
     pilot.walk_to(x);
@@ -60,12 +61,12 @@ void sneak_to(Pilot& pilot, double x) {
 
 void steal_the_camera(Pilot& pilot) {
     sneak_to(pilot, wings);
-    for (const double fir : firs) sneak_to(pilot, fir);
+    for (const double flat : flats) sneak_to(pilot, flat);
     pilot.notice("hidden");
     pilot.wait_until([&](const World&) { return pilot.the(Kind::cameraman2_patrol).x > 990; },
                      "Clay to reach the far end", 20000);
     pilot.use(Kind::camera_item);
-    pilot.walk_to(last_fir);
+    pilot.walk_to(last_flat);
     sneak_to(pilot, costume_rail);
 }
 
