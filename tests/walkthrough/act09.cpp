@@ -1,4 +1,3 @@
-#include "flow/progress.hpp"
 #include "walkthrough/story.hpp"
 
 namespace mossbay::walkthrough {
@@ -10,9 +9,9 @@ void examine(Pilot& pilot, Kind clue, Kind monologue) {
 }
 
 void meet_stuart(Pilot& pilot) {
-    // The unlock record tells whether this run has been to the club before.
-    const bool bouncer_shot = act_unlocked(pilot.world(), 7) && !pilot.spares();
-    pilot.expect(pilot.world().exists(Kind::bouncer_body) == bouncer_shot, "a body only if the father left one");
+    const bool bouncer_shot = pilot.has_been_in(rm_chapter7out) && !pilot.spares();
+    pilot.expect(pilot.world().exists(Kind::bouncer_body) == bouncer_shot,
+                 "a body only if the father left one");
     watch_card(pilot, Kind::act9);
     pilot.walk_to(520);
     pilot.notice("shutters");

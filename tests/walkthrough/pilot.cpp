@@ -57,6 +57,7 @@ void Pilot::step() {
     const int entries = world_.entries();
     const Keys keys = keyboard_.take();
     world_.step(keys);
+    visited_.insert(world_.room());
     follow_scenes();
     if (onlooker_ == nullptr) return;
     if (world_.entries() != entries || world_.loads() != loads_) onlooker_->room_entered(world_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     const World& world() const { return world_; }
     /// Whether this run spares those whom the father may kill or spare.
     bool spares() const { return spares_; }
+    /// Whether this run has come through that room.
+    bool has_been_in(Room room) const { return visited_.contains(room); }
     /// The oldest of its kind, or stuck. The reference holds until the next step.
     const Instance& the(Kind kind) const;
     const Instance& me() const { return the(Kind::playerpar); }
@@ -107,6 +110,7 @@ private:
     Onlooker* onlooker_;
     Keyboard keyboard_;
     std::vector<OpenScene> scenes_;
+    std::set<Room> visited_;
     std::int64_t last_press_ = -steps_between_presses;
     int loads_;
     bool expects_load_ = false;
