@@ -6,7 +6,9 @@
 namespace mossbay {
 
 void define_smoker(Catalog& catalog) {
+    // There is no strolling past him in a clown's suit.
     catalog.define(Kind::swat_smoke, figure(spr_swat_smoke, unmirrored_shadow))
+        .solid()
         .with(offers(
             kill_prompt(),
             [](const Self& self) {
@@ -26,6 +28,7 @@ void define_smoker(Catalog& catalog) {
 
     const auto dressed = [](const Self& self) { return self[Var::拿取] == 1; };
     catalog.define(Kind::swat_dead, figure(spr_swat_dead, wall_shadow))
+        .on_create([](Self& self) { self.solid = false; })
         .with(starts_with(Var::拿取, 1))
         .with(highlights(dressed))
         .with(offers(
