@@ -81,8 +81,9 @@ Behaviour swordsman() {
         .with(stays_on(spr_mob4sword, 8));
 }
 
-Behaviour lies_in_wait(Kind released, const Condition& when) {
-    return marker().on_step([=](Self& self) {
+/// The hiding place reaches out to the left, so that the dash ends short of the father.
+Behaviour lies_in_wait(Kind released, double reach, const Condition& when) {
+    return marker({-reach, -36, 12, 40}).on_step([=](Self& self) {
         if (!player_is_left(self) || !when(self)) return;
         self.create(released);
         self.destroy();
@@ -90,7 +91,7 @@ Behaviour lies_in_wait(Kind released, const Condition& when) {
 }
 
 void define_mauled_swordsman(Catalog& catalog) {
-    catalog.define(Kind::mob4_sp, lies_in_wait(Kind::mob4sword, [](const Self& self) {
+    catalog.define(Kind::mob4_sp, lies_in_wait(Kind::mob4sword, 96, [](const Self& self) {
                        return self.farther_than(65, Kind::playerpar);
                    }));
 
@@ -136,8 +137,8 @@ void define_mauled_swordsman(Catalog& catalog) {
 }
 
 void define_shot_swordsman(Catalog& catalog) {
-    catalog.define(Kind::mob4sp2,
-                   lies_in_wait(Kind::mob4sword2, [](const Self& self) { return near_player(self, 65); }));
+    catalog.define(Kind::mob4sp2, lies_in_wait(Kind::mob4sword2, 72,
+                                               [](const Self& self) { return near_player(self, 65); }));
 
     static constexpr Timer father_aims{0};
     catalog.define(Kind::mob4sword2, swordsman())
