@@ -40,10 +40,11 @@ Behaviour knife_minion() {
         .on_touch(Kind::playerpar,
                   [](Self& self, Instance& /*father*/) {
                       if (!self.shows(spr_minionrun)) return;
-                      self.show(spr_minionstab);
+                      self.show_from_start(spr_minionstab);
                       self.hspeed = 0;
                       self.world().play(snd_stab);
-                      kill_father(self.world());
+                      // The shotgun may have got there first, and he falls only once.
+                      if (!self.world().exists(Kind::daddie)) kill_father(self.world());
                   })
         .on_timer(timers::minion_land, land_dead);
 }
@@ -61,7 +62,7 @@ void fire_shotgun(Self& self) {
         world.play(snd_behead);
         for (Instance& behind : world.all(Kind::minion3)) {
             behind.set_timer(timers::minion_land, 12);
-            behind.show(spr_miniondie);
+            behind.show_from_start(spr_miniondie);
             behind.hspeed = behind.vspeed = -5;
             behind.gravity = 0.8;
             behind.create(Kind::splatter, chest);
@@ -95,7 +96,7 @@ void define_pleading_minion(Catalog& catalog) {
     static constexpr Timer plead{0};
     static constexpr Timer explode{2};
     static constexpr Timer scream{3};
-    catalog.define(Kind::minion4, figure(spr_minion, unmirrored_shadow))
+    catalog.define(Kind::minion4, figure(spr_minion4_weeping, unmirrored_shadow))
         .on_room_start([](Self& self) { self.world().all(Kind::lamp_line).hold(1); })
         .with(checkpoint_at_room_start())
         .with(starts_with(Var::dia, 1))
@@ -111,7 +112,7 @@ void define_pleading_minion(Catalog& catalog) {
         .on_timer(timers::minion4_beep,
                   [](Self& self) {
                       self.world().play(snd_blip);
-                      self.show(spr_minion4beep);
+                      self.show_from_start(spr_minion4beep);
                       self.set_timer(scream, 10);
                       self.set_timer(explode, 40);
                   })
@@ -119,7 +120,7 @@ void define_pleading_minion(Catalog& catalog) {
         .on_timer(explode,
                   [](Self& self) {
                       World& world = self.world();
-                      self.show(spr_minion4die);
+                      self.show_from_start(spr_minion4die);
                       self.create(Kind::splatter, chest);
                       self.create(11, Kind::drop, chest);
                       self.create(12, Kind::guts, chest);
