@@ -64,8 +64,7 @@ void shoot_gunman(Pilot& pilot) {
 }
 
 void cross_the_woods(Pilot& pilot) {
-    shoot_gunman(pilot);
-    shoot_gunman(pilot);
+    for (int gunman = 0; gunman < 3; ++gunman) shoot_gunman(pilot);
     pilot.walk_into(Key::left, Kind::mob4sword);
     wait_to_show(pilot, Kind::mob4sword, spr_mob4sword, "ambush", 30);
     wait_to_show(pilot, Kind::mob4sword, spr_mob4fall, "thrown", 4);
@@ -97,7 +96,7 @@ void cross_the_field(Pilot& pilot) {
 
 void face_divir(Pilot& pilot) {
     pilot.walk_into(Key::right, Kind::kenzodia5);
-    pilot.notice("divir");
+    pilot.expect(pilot.world().has(Kind::shells_ui, Var::shells, 0), "the last shell to be gone");
     pilot.read(Kind::kenzodia5);
     shoot(pilot, Key::right, Kind::dadaim10);
     pilot.read(Kind::kenzodia6);
@@ -113,7 +112,8 @@ void hold_fire(Pilot& pilot, Key arrow, Kind aim_form) {
 
 void spare_first_gunman(Pilot& pilot) { hold_fire(pilot, Key::left, Kind::dadaim7); }
 
-void spare_second_gunman(Pilot& pilot) {
+void spare_last_gunman(Pilot& pilot) {
+    shoot_gunman(pilot);
     shoot_gunman(pilot);
     hold_fire(pilot, Key::left, Kind::dadaim7);
 }
@@ -129,8 +129,8 @@ Act act15() {
                      {"the woods", cross_the_woods},
                      {"the field", cross_the_field},
                      {"the highway", face_divir}},
-            .failures = {{.name = "shot by the car", .before = "the woods", .blunder = spare_first_gunman},
-                         {.name = "shot in the maize", .before = "the woods", .blunder = spare_second_gunman},
+            .failures = {{.name = "shot by the fence", .before = "the woods", .blunder = spare_first_gunman},
+                         {.name = "shot in the maize", .before = "the woods", .blunder = spare_last_gunman},
                          {.name = "clubbed", .before = "the field", .blunder = miss_the_charge}}};
 }
 
