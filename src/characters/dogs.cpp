@@ -50,7 +50,9 @@ void define_orphaned_dog(Catalog& catalog) {
         .with(sounds_at(spr_dog2_bark, 0, snd_dog_bark))
         .with(offers(
             raised_prompt("摸狗"),
-            [](const Self& self) { return self.shows(spr_dog2_bark) && approached_from_right(self, Kind::clown); },
+            [](const Self& self) {
+                return self.shows(spr_dog2_bark) && approached_from_right(self, Kind::clown);
+            },
             [](Self& self) {
                 World& world = self.world();
                 world.play(snd_dog_pant);
@@ -119,8 +121,11 @@ void define_dogs(Catalog& catalog) {
     define_sleeping_dog(catalog);
     define_orphaned_dog(catalog);
     define_guard_dog(catalog);
-    catalog.define(Kind::dog4, rescuer(Kind::mob4sword, -1));
-    catalog.define(Kind::dog5, rescuer(Kind::divir3, 1)).on_create([](Self& self) { self.create(Kind::camera); });
+    // In front of its man, who himself falls in front of the father.
+    catalog.define(Kind::dog4, rescuer(Kind::mob4sword, -1)).depth(-2);
+    catalog.define(Kind::dog5, rescuer(Kind::divir3, 1)).on_create([](Self& self) {
+        self.create(Kind::camera);
+    });
 }
 
 }  // namespace mossbay
