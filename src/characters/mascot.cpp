@@ -24,11 +24,16 @@ void put_part_on(Self& self) {
     }
 }
 
+void use_up_costume(Self& self) {
+    self.world().destroy(
+        {Kind::head_ui, Kind::torso_ui, Kind::arm1_ui, Kind::arm2_ui, Kind::leg1_ui, Kind::leg2_ui});
+}
+
 void open_the_way(Self& self) {
     World& world = self.world();
     play_all(world, {snd_cough_short, snd_door});
-    world.destroy({Kind::killview, Kind::head_ui, Kind::torso_ui, Kind::arm1_ui, Kind::arm2_ui, Kind::leg1_ui,
-                   Kind::leg2_ui, Kind::clown_npc4});
+    use_up_costume(self);
+    world.destroy({Kind::killview, Kind::clown_npc4});
     release_player(world);
     world.all(Kind::grey_exirt4).show(spr_greydooropen);
     self.solid = false;
@@ -73,7 +78,9 @@ void define_mascot_cast(Catalog& catalog) {
         .on_timer(timers::reporter_cross2_resume, [](Self& self) { self[Var::kill] = 1; })
         .with(offers(
             prompt_at({64, 0}, "穿上"), [](const Self& self) { return self[Var::kill] == 1; }, put_part_on))
-        .on_timer(finish, open_the_way);
+        .on_timer(finish, open_the_way)
+        // A limb that is fetched too late would otherwise be carried for the rest of the story.
+        .on_room_start(use_up_costume);
 }
 
 }  // namespace mossbay
