@@ -4,7 +4,7 @@
 namespace mossbay::props {
 namespace {
 
-Behaviour sliding_door() { return flat(spr_traindoor, depths::door).with(stays_on(spr_traindoor, 10)); }
+Behaviour sliding_door(Sprite sprite) { return flat(sprite, depths::door).with(stays_on(sprite, 10)); }
 
 void define_station(Catalog& catalog) {
     static constexpr Timer open_door{1};
@@ -24,7 +24,7 @@ void define_station(Catalog& catalog) {
 
     // The twins board first.
     static constexpr Timer twins_board{0};
-    catalog.define(Kind::traindoor, sliding_door())
+    catalog.define(Kind::traindoor, sliding_door(spr_traindoor))
         .with(after(twins_board, 55,
                     [](Self& self) {
                         self.world().destroy({Kind::jock1_2, Kind::jock2_2});
@@ -84,7 +84,7 @@ void define_carriage(Catalog& catalog) {
         self.world().play(snd_traindoor);
         self.destroy();
     });
-    catalog.define(Kind::traindoor2, sliding_door());
+    catalog.define(Kind::traindoor2, sliding_door(spr_traindoor2));
 }
 
 /// The front of the train, with the killer at the controls, running the last twin down in the tunnel.
