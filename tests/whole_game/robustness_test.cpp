@@ -94,8 +94,8 @@ TEST_P(InEachAct, NothingPilesUpWhileThePlayerIsAway) {
             for (int i = 0; i < steps; ++i) game.world.step({});
             return game.world.snapshot().current.instances.size();
         };
-        const std::size_t settled = population_after(600);
         const int changes = game.world.entries() + game.world.loads();
+        const std::size_t settled = population_after(600);
         const std::size_t later = population_after(1200);
         if (game.world.entries() + game.world.loads() == changes) {
             ASSERT_LE(later, settled + 60) << game.world.plan().name;
