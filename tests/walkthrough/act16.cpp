@@ -28,7 +28,7 @@ void burst_the_first_twin(Pilot& pilot) {
     pilot.walk_to(pilot.the(Kind::jock2_2).x - 100);
     pilot.wait_until([](const World& now) { return now.shows(Kind::jock1_2, spr_jock1); },
                      "the twins to stop");
-    pilot.walk_to(pilot.the(Kind::jock2_2).x - 26);
+    pilot.walk_to(pilot.the(Kind::jock2_2).x - 32);
     pilot.answer();
     pilot.answer();
     pilot.wait(4);
