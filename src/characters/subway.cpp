@@ -166,11 +166,13 @@ void define_doomed_twin(Catalog& catalog) {
 
 void define_passengers(Catalog& catalog) {
     // A reveller in costume, whose radio drowns the score.
-    catalog.define(Kind::hallow7, figure(spr_hallow7, unmirrored_shadow)).on_step([](Self& self) {
-        const bool in_earshot = near_player(self, 220);
-        if (in_earshot) self.world().stop(msc_stage3);
-        loop_while(self.world(), msc_club, in_earshot);
-    });
+    catalog.define(Kind::hallow7, figure(spr_hallow7, unmirrored_shadow))
+        .with(stops_at_room_end(msc_club))
+        .on_step([](Self& self) {
+            const bool in_earshot = near_player(self, 220);
+            if (in_earshot) self.world().stop(msc_stage3);
+            loop_while(self.world(), msc_club, in_earshot);
+        });
 
     // Another: frame 0 at ease, frame 1 shaking a fist at the twin who has barged past.
     catalog.define(Kind::hallow9, figure(spr_hallow9, unmirrored_shadow))
