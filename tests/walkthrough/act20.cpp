@@ -143,17 +143,18 @@ void kick_the_cone(Pilot& pilot) {
 
 /// Whenever the father stops to aim, the killer walks on towards the farther wall.
 void dodge_on_the_catwalk(Pilot& pilot) {
+    static constexpr Timer fire{2};
     kick_the_cone(pilot);
     const auto unlocked = [&] { return pilot.the(Kind::doorlight).at_frame(1); };
     while (!unlocked()) {
-        pilot.wait_until([](const World& now) { return now.shows(Kind::dadguard, spr_dadaim_up); }, "his aim");
+        pilot.wait_until([&](const World&) { return pilot.the(Kind::dadguard).running(fire); }, "his aim");
         pilot.wait(Pilot::reaction_time);
         const Key away = pilot.me().x < 460 ? Key::right : Key::left;
         pilot.walk_into(away, Kind::shotmask);
         pilot.notice("blast");
         pilot.walk_until(away, [](const World& now) { return !now.exists(Kind::shotmask); }, "the blast to end");
-        pilot.wait_until([](const World& now) { return now.shows(Kind::dadguard, spr_dadaim_upw); }, "his step");
     }
+    pilot.notice("unlocked");
     pilot.go_through(Kind::elecdoor2);
 }
 

@@ -53,6 +53,9 @@ void be_hit(Self& self, Instance& bolt) {
     play_all(world, {snd_arrow, snd_rico, snd_cough_short});
     bolt.create(3, Kind::rico);
     bolt.become_without_creation(Kind::stuck_bolt);
+    // Where it struck, it would seem to stick in the father, who drops to his knees there.
+    bolt.x = self.x + 8;
+    bolt.depth = depths::prop;
     self.show(spr_clownw);
     self.hspeed = 3;
     for (Instance& father : world.all(Kind::dadchoke)) {
