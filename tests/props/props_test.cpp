@@ -136,6 +136,17 @@ TEST_F(Props, ASecondBoltInTheCogDoesNotRaiseThePortcullisAgain) {
     EXPECT_EQ(world.count(Kind::stuck_bolt), 2);
 }
 
+TEST_F(Props, AMissedCogIsATargetAgainOnceTheAimEnds) {
+    Instance& cog = place(Kind::cog, {500, 100});
+    Instance& crosshair = place(Kind::crosshair2, cog.position());
+    cog[Var::使用] = 0;
+    run(5);
+    EXPECT_EQ(cog[Var::使用], 0);
+    crosshair.destroy();
+    run(2);
+    EXPECT_EQ(cog[Var::使用], 1);
+}
+
 TEST_F(Props, TheRideRollsOnlyWithBothPlatesHeldAtOnce) {
     const Instance& first = place(Kind::switch2, {200, 100});
     const Instance& second = place(Kind::switch2, {400, 100});

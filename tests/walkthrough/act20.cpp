@@ -9,7 +9,7 @@ namespace mossbay::walkthrough {
 namespace {
 
 constexpr double stride = 4;
-constexpr std::array<double, 7> covers{250, 390, 530, 670, 810, 950, 1090};
+constexpr std::array<double, 7> covers{250, 390, 530, 670, 785, 935, 1090};
 
 void play_as(Pilot& pilot, Kind man) {
     if (!pilot.world().exists(man)) pilot.press(man == Kind::cop ? Key::one : Key::two);
@@ -115,6 +115,8 @@ void rescue_the_father(Pilot& pilot) {
 
 void start_the_ride(Pilot& pilot) {
     const Kind second = pilot.me().kind == Kind::cop ? Kind::dad : Kind::cop;
+    pilot.walk_to(Kind::ride);
+    pilot.expect(!pilot.me().is_free({-8, 0}), "the cars to bar the tunnel");
     pilot.walk_to(630);
     pilot.answer();
     play_as(pilot, second);
@@ -141,7 +143,7 @@ void kick_the_cone(Pilot& pilot) {
     pilot.read(Kind::daddia11);
 }
 
-/// Whenever the father stops to aim, the killer walks on towards the farther wall.
+/// Whenever the father stops to aim, the killer slips behind him or makes for the farther wall.
 void dodge_on_the_catwalk(Pilot& pilot) {
     static constexpr Timer fire{2};
     kick_the_cone(pilot);
@@ -149,7 +151,9 @@ void dodge_on_the_catwalk(Pilot& pilot) {
     while (!unlocked()) {
         pilot.wait_until([&](const World&) { return pilot.the(Kind::dadguard).running(fire); }, "his aim");
         pilot.wait(Pilot::reaction_time);
-        const Key away = pilot.me().x < 460 ? Key::right : Key::left;
+        const Instance& father = pilot.the(Kind::dadguard);
+        const bool overhead = std::abs(father.x - pilot.me().x) < 24;
+        const Key away = (overhead ? father.flipped : pilot.me().x < 460) ? Key::right : Key::left;
         pilot.walk_into(away, Kind::shotmask);
         pilot.notice("blast");
         pilot.walk_until(away, [](const World& now) { return !now.exists(Kind::shotmask); }, "the blast to end");
@@ -191,6 +195,7 @@ void part_them(Pilot& pilot) {
     pilot.use(Kind::electrical4);
     pilot.read(Kind::susdia);
     pilot.wait_for(Kind::gatedia);
+    pilot.notice("parted");
     const Box bars = pilot.the(Kind::castlebars).box();
     pilot.expect(pilot.the(Kind::dadsus).box().right <= bars.left && pilot.the(Kind::copsus).x > bars.left,
                  "the portcullis to fall between them");
@@ -220,7 +225,7 @@ void be_seen_by_the_detective(Pilot& pilot) { be_seen_at(pilot, 190, Kind::cop_p
 
 void be_seen_by_the_father(Pilot& pilot) {
     slip_to(pilot, covers[4]);
-    be_seen_at(pilot, 880, Kind::dad_patrol);
+    be_seen_at(pilot, 860, Kind::dad_patrol);
 }
 
 }  // namespace
