@@ -32,7 +32,8 @@ void return_to_menu(World& world) {
                    Kind::bow_ui, Kind::bolts_ui, Kind::cutter_ui});
     // Left over, these would rearrange a room of the next game.
     world.destroy({Kind::switcher, Kind::divir_change, Kind::pong_changes, Kind::gungame});
-    world.stop(snd_vhs);
+    // Some loops have no holder to stop them, like the party on the train.
+    for (const auto& [sound, info] : world.assets().sounds) world.stop(sound);
     world.go_to(rm_menu);
 }
 

@@ -96,10 +96,13 @@ TEST_P(InEachAct, NothingPilesUpWhileThePlayerIsAway) {
         };
         const int changes = game.world.entries() + game.world.loads();
         const std::size_t settled = population_after(600);
-        const std::size_t later = population_after(1200);
-        if (game.world.entries() + game.world.loads() == changes) {
-            ASSERT_LE(later, settled + 60) << game.world.plan().name;
-        }
+        const std::size_t later = population_after(600);
+        const std::size_t last = population_after(600);
+        if (game.world.entries() + game.world.loads() != changes) continue;
+        // One burst of gore is no growth.
+        ASSERT_FALSE(later > settled + 15 && last > later + 15)
+            << game.world.plan().name << ", the youngest being "
+            << game_catalog().name(game.world.snapshot().current.instances.back().kind);
     }
 }
 
@@ -160,6 +163,23 @@ TEST_P(InEachAct, ADamagedFileIsRefusedOrRunsOn) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, files);
+}
+
+TEST_P(InEachAct, AbsurdVariablesInASoundFileRunOn) {
+    for (Snapshot moment : moments_of(GetParam())) {
+        for (const int absurd : {100'000'000, -100'000'000, 13}) {
+            for (InstanceState& instance : moment.current.instances) {
+                std::ranges::fill(instance.variables, absurd);
+            }
+            Resumed game(moment, 1);
+            Monkey monkey(1);
+            Recorder screen;
+            for (int step = 0; step < 100; ++step) {
+                ASSERT_NO_THROW(game.world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr))
+                    << game.world.plan().name;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, InEachAct, all_acts(), testing::PrintToStringParamName());
