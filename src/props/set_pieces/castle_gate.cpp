@@ -81,6 +81,7 @@ void define_drawbridge(Catalog& catalog) {
     catalog.define(Kind::cog, cog([](Self& self) { self.world().all(Kind::bridge).set(Var::hit, 1); }));
     catalog.define(Kind::red, marker()).solid();
     catalog.define(Kind::bridge, prop(spr_bridge, {.offset = {-2, 2}, .turns = true}))
+        .on_room_end(stops(snd_drawbridge))
         .on_step([](Self& self) {
             if (self[Var::hit] != 1) return;
             if (below(self.angle, 90)) {
@@ -102,6 +103,7 @@ void raise_portcullis(World& world, int steps) {
 
 void define_portcullis(Catalog& catalog) {
     catalog.define(Kind::castlebars, prop(spr_castlebars, {.offset = {-2, 2}, .turns = true}))
+        .on_room_end(stops(snd_drawbridge))
         .on_timer(timers::castlebars_stop, [](Self& self) {
             self.vspeed = 0;
             self.world().stop(snd_drawbridge);

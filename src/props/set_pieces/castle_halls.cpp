@@ -43,6 +43,7 @@ bool power_box_whole(const Self& self) {
 void define_powered_bridge(Catalog& catalog) {
     catalog.define(Kind::red2, marker()).solid();
     catalog.define(Kind::bridge2, prop(spr_bridge, {.offset = {-2, 2}, .turns = true}))
+        .on_room_end(stops(snd_drawbridge))
         .on_step([](Self& self) {
             World& world = self.world();
             const double goal = self[Var::action] == 1 ? 90 : 0;

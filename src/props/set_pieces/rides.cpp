@@ -45,6 +45,7 @@ void define_rides(Catalog& catalog) {
     catalog.define(Kind::ride3, car())
         .parent(Kind::ride)
         .with(loops(snd_train_brake, is(Var::乘坐, both_plates)))
+        .on_room_end(stops(snd_train_brake))
         .on_leave_room([](Self& self) {
             self.world().stop(snd_train_brake);
             self[Var::乘坐] = 0;
