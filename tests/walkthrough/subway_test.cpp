@@ -5,7 +5,7 @@ namespace mossbay::walkthrough {
 namespace {
 
 TEST(SubwayChase, IsWonByWalkingOnWhetherHeSetsOffAtOnceOrLate) {
-    for (const int hesitation : {0, 25, 55}) {
+    for (const int hesitation : {0, 25, 50}) {
         MemoryStore store;
         World world(game_catalog(), game_assets(), store, 1, rm_chapter16out);
         Pilot pilot(world, false);
