@@ -60,5 +60,7 @@ Act act17();
 Act act18();
 Act act19();
 Act act20();
+/// The second half of act 20, from the dragon to the menu.
+Act finale();
 
 }  // namespace mossbay::walkthrough

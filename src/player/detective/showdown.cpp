@@ -105,8 +105,10 @@ void define_fathers_end(Catalog& catalog) {
     static constexpr Timer collapse{4};
     static constexpr Timer be_hit{5};
     static constexpr Timer killer_enters{6};
+    static constexpr int down_on_one_knee = 24;
     catalog.define(Kind::dadstun, figure(spr_dadhurt2))
         .with(plays_from_start())
+        .with(at_end_of(spr_dadhurt2, [](Self& self) { self.frame = down_on_one_knee; }))
         .with(starts_with(Var::dia, 0))
         .on_step([](Self& self) { self.world().all(Kind::playerpar).set(Var::idle, 0); })
         .on_timer(father_takes_aim, [](Self& self) {
@@ -144,6 +146,7 @@ void define_fathers_end(Catalog& catalog) {
 
     catalog.define(Kind::shotgun_drop)
         .sprite(spr_shotgun)
+        .with(starts_on_frame(0))
         .depth(depths::player)
         .with(starts_with(Var::fall, 1))
         .on_create([](Self& self) { self.gravity = 0.4; })
@@ -205,6 +208,7 @@ void define_killers_end(Catalog& catalog) {
     static constexpr Timer be_heard{1};
     static constexpr Timer collapse{2};
     static constexpr Timer lie_still{3};
+    static constexpr int topples = 36;
     const Action lurch = [](Self& self) {
         self.hspeed = -1.5;
         self.friction = 0.1;
@@ -216,7 +220,9 @@ void define_killers_end(Catalog& catalog) {
             play_all(self.world(), {snd_gun_click, msc_jump});
         }))
         .with(after(bleed, 30, [](Self& self) {
-            if (!self.shows(spr_clown_stagger) && !self.shows(spr_clowndeath)) return;
+            // The drops start at the height of his chest, so they stop when he topples.
+const bool upright = self.shows(spr_clown_stagger) || (self.shows(spr_clowndeath) && self.frame < topples);
+if (!upright) return;
             self.create(Kind::drop3, {-4, 0});
             self.set_timer(bleed, 4);
         }))
@@ -234,6 +240,7 @@ void define_killers_end(Catalog& catalog) {
             self.world().create(Kind::killerdia12);
         }))
         .with(at_end_of(spr_clownshots, shows(spr_clownshot)))
+        .with(stays_on(spr_clowndeath, 65))
         .on_step([](Self& self) {
             World& world = self.world();
             if (!world.has(Kind::copgun2, Var::ammo, 0) || self.shows(spr_clowndeath)) return;
