@@ -48,7 +48,8 @@ void blast(Pilot& pilot, Kind boards) {
 }
 
 void wait_for_bridge(Pilot& pilot, Kind bridge) {
-    pilot.wait_until([&](const World&) { return same(pilot.the(bridge).angle, 90); }, "the bridge to be down");
+    pilot.wait_until([&](const World&) { return same(pilot.the(bridge).angle, 90); },
+                     "the bridge to be down");
     pilot.wait(2);
 }
 
@@ -156,7 +157,8 @@ void dodge_on_the_catwalk(Pilot& pilot) {
         const Key away = (overhead ? father.flipped : pilot.me().x < 460) ? Key::right : Key::left;
         pilot.walk_into(away, Kind::shotmask);
         pilot.notice("blast");
-        pilot.walk_until(away, [](const World& now) { return !now.exists(Kind::shotmask); }, "the blast to end");
+        pilot.walk_until(
+            away, [](const World& now) { return !now.exists(Kind::shotmask); }, "the blast to end");
     }
     pilot.notice("unlocked");
     pilot.go_through(Kind::elecdoor2);
@@ -176,7 +178,8 @@ bool way_is_clear(const Pilot& pilot, double goal) {
 }
 
 void slip_to(Pilot& pilot, double goal) {
-    pilot.wait_until([&](const World&) { return way_is_clear(pilot, goal); }, "their backs to be turned", 40000);
+    pilot.wait_until([&](const World&) { return way_is_clear(pilot, goal); }, "their backs to be turned",
+                     40000);
     pilot.walk_to(goal);
 }
 
@@ -231,7 +234,7 @@ void be_seen_by_the_father(Pilot& pilot) {
 }  // namespace
 
 Act act20() {
-    return {.first_room = rm_chapter20out,
+    Act act{.first_room = rm_chapter20out,
             .legs = {{"the grounds", enter_the_grounds},
                      {"the courtyard", meet_the_father},
                      {"the dungeon", rescue_the_father},
@@ -244,6 +247,10 @@ Act act20() {
                          {"catwalk", "the catwalk", stand_still_on_the_catwalk, {}},
                          {"bolt", "the great hall", be_seen_by_the_detective, {}},
                          {"shotgun", "the portcullis", be_seen_by_the_father, "the great hall"}}};
+    const Act rest = finale();
+    act.legs.insert(act.legs.end(), rest.legs.begin(), rest.legs.end());
+    act.failures.insert(act.failures.end(), rest.failures.begin(), rest.failures.end());
+    return act;
 }
 
 }  // namespace mossbay::walkthrough
