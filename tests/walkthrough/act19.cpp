@@ -162,6 +162,8 @@ void run_for_it(Pilot& pilot) {
 void stand_upright(Pilot& pilot) {
     meet_the_followers(pilot);
     fall(pilot);
+    pilot.expect(pilot.the(Kind::minion3).shows(spr_minionstab) && pilot.me().frame >= 24,
+                 "one fall, though the knife comes after the blast");
 }
 
 void run_past_the_machine_gun(Pilot& pilot) {
