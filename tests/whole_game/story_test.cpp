@@ -46,23 +46,41 @@ TEST(Story, IsWonTwiceInARowAndThenFromEveryTelevision) {
         Pilot pilot(game.world, act % 2 == 0);
         pilot.wait(31);
         for (const Key key : {Key::down, Key::down, Key::enter}) pilot.press(key);
+        pilot.wait(10);
         for (std::size_t row = 0; row < (act - 1) / 5; ++row) pilot.press(Key::down);
         for (std::size_t column = 0; column < (act - 1) % 5; ++column) pilot.press(Key::right);
         pilot.press(Key::enter);
         // Some televisions load a snapshot, which a pilot would take for a failure.
         Pilot onwards(game.world, pilot.spares());
-        play_story(onwards, act);
+        ASSERT_NO_THROW(play_story(onwards, act));
     }
 }
 
-TEST(Story, ShowsEveryRoomAndEveryPageOfEveryScene) {
-    struct Diary : walkthrough::Onlooker {
-        void room_entered(const World& world) override { rooms.insert(world.room()); }
-        void scene_ended(std::string_view name, int pages) override { scenes.emplace(name, pages); }
+/// All that the player has met with.
+struct Diary : walkthrough::Onlooker {
+    void room_entered(const World& world) override { rooms.insert(world.room()); }
+    void scene_ended(std::string_view name, int pages) override { scenes.emplace(name, pages); }
+    void stepped(const World& world, const Keys& /*keys*/) override {
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            if (world.exists(static_cast<Kind>(kind))) kinds[kind] = true;
+        }
+        for (const SoundChange change : world.sound_changes()) {
+            if (change.type == SoundChange::Type::start) sounds.insert(change.sound);
+        }
+        world.draw(screen);
+        for (const Recorder::Picture& picture : screen.pictures) sprites.insert(picture.sprite);
+    }
 
-        std::set<Room> rooms;
-        std::set<std::pair<std::string, std::size_t>> scenes;
-    } diary;
+    std::set<Room> rooms;
+    std::set<std::pair<std::string, std::size_t>> scenes;
+    std::vector<bool> kinds = std::vector<bool>(game_catalog().kind_names().size());
+    std::set<Sound> sounds;
+    std::set<Sprite> sprites;
+    Recorder screen;
+};
+
+TEST(Story, ShowsEveryRoomEveryKindAndEveryPageOfEveryScene) {
+    Diary diary;
     for (const bool spares : {false, true}) {
         Playthrough game(1, spares, &diary);
         play_story(game.pilot);
