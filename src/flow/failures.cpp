@@ -1,6 +1,7 @@
 // Being seen, outrun or killed. Each of these ends in the static that reloads the checkpoint.
 
 #include "common/common.hpp"
+#include "common/videotape.hpp"
 #include "flow/flow.hpp"
 
 namespace mossbay {
@@ -16,14 +17,36 @@ Behaviour failure_screen(Sprite picture, int steps) {
         .with(after(finish, steps, creates(Kind::static_die)));
 }
 
+/// The pursuer in close-up, and behind him his quarry, who runs on across the picture.
+struct Escape {
+    Sprite place;
+    Sprite runner;
+    Sprite pursuer;
+    bool mirrored;  ///< The pursuer's portrait is drawn facing left.
+    Sprite verdict;
+};
+
+Behaviour escape_screen(const Escape& escape) {
+    static constexpr int steps = 100;
+    return failure_screen(escape.place, steps).on_draw([=](const Self& self, Painter& painter) {
+        const double run = steps - self.timers.at(index_of(finish));
+        painter.sprite(escape.runner, in_view(self, {230 + 2.6 * run, 142}), run);
+        painter.sprite(escape.pursuer, in_view(self, {escape.mirrored ? 216.0 : 0.0, 44}), 0,
+                       {.flipped = escape.mirrored});
+        painter.fill(escape.verdict);
+    });
+}
+
 /// The exclamation mark over a watcher's head.
 Behaviour alert_mark() { return Behaviour().sprite(spr_alert).depth(depths::icon); }
 
 }  // namespace
 
 void define_failures(Catalog& catalog) {
-    catalog.define(Kind::got_away, failure_screen(spr_got_away, 100));    // Amanda has outrun the detective.
-    catalog.define(Kind::got_away2, failure_screen(spr_got_away2, 100));  // The jock has outrun the killer.
+    catalog.define(Kind::got_away, escape_screen({spr_got_away, spr_amanda_run,
+                                                  spr_portrait_detective_shouting, false, spr_she_got_away}));
+    catalog.define(Kind::got_away2,
+                   escape_screen({spr_got_away2, spr_jockr, spr_portrait_killer, true, spr_he_got_away}));
     catalog.define(Kind::black2, failure_screen(spr_black, 50));
     catalog.define(Kind::reddead, failure_screen(spr_reddead, 50));
 

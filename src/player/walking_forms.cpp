@@ -9,7 +9,9 @@ namespace {
 
 constexpr Shadow killer_shadow{.optional = true};
 
-Sound wet_or_dry(const Self& self) { return self.touches(Kind::wet_floor) ? snd_footstep_water : snd_footstep2; }
+Sound wet_or_dry(const Self& self) {
+    return self.touches(Kind::wet_floor) ? snd_footstep_water : snd_footstep2;
+}
 
 Sound grass_or_floor(const Self& self) {
     return self.world().exactly_one(Kind::grass_marker) ? snd_footstep_grass : snd_footstep1;
@@ -35,23 +37,46 @@ void define_killer(Catalog& catalog) {
         .with(sounds_at(spr_clownidle, 2, snd_yoyo));
 
     // Disguised in a SWAT suit.
-    catalog.define(Kind::clown_suit, walker({.standing = spr_clown_suit, .walking = spr_clown_suitw, .shadow = killer_shadow, .dress = through_goggles,
+    catalog
+        .define(Kind::clown_suit,
+                walker({.standing = spr_clown_suit,
+                        .walking = spr_clown_suitw,
+                        .shadow = killer_shadow,
+                        .dress = through_goggles,
                         .busy = [](const Self& self) { return self.shows(spr_clown_knife_ir); }}))
         .with(footsteps(spr_clown_suitw, snd_footstep1))
         .with(at_end_of(spr_clown_knife_ir, shows(spr_clown_ir)));
 
     // As a small boy, and some years later.
-    catalog.define(Kind::clownkid, walker({.standing = spr_clown_kid, .walking = spr_clown_kidw, .pace = 3, .shadow = killer_shadow}))
+    catalog
+        .define(
+            Kind::clownkid,
+            walker(
+                {.standing = spr_clown_kid, .walking = spr_clown_kidw, .pace = 3, .shadow = killer_shadow}))
         .with(footsteps(spr_clown_kidw, snd_footstep3));
-    catalog.define(Kind::clown2, walker({.standing = spr_clown2, .walking = spr_clown2w, .shadow = killer_shadow}))
+    catalog
+        .define(Kind::clown2,
+                walker({.standing = spr_clown2, .walking = spr_clown2w, .shadow = killer_shadow}))
         .with(footsteps_on_ground(spr_clown2w, grass_or_floor));
 }
 
-Behaviour idle_twin(const Gait& gait) { return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait)); }
+Behaviour idle_twin(const Gait& gait) {
+    return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait));
+}
+
+/// While the UV lamp is out he holds it up before him, and does not smoke.
+void draw_detective(const Self& self, Painter& painter) {
+    Instance posed = self;
+    if (self.world().exists(Kind::pocketlight))
+        posed.sprite = self.shows(spr_copw) ? spr_cop_lampw : spr_cop_lamp;
+    shadowed(figure_shadow)(posed, painter);
+}
 
 void define_detective(Catalog& catalog) {
     const Gait gait{.standing = spr_cop, .walking = spr_copw, .idle = spr_copidle};
-    catalog.define(Kind::cop, walker(gait)).with(footsteps_on_ground(spr_copw, wet_or_dry));
+    catalog.define(Kind::cop, walker(gait))
+        .look(draw_detective)
+        .with(footsteps_on_ground(spr_copw, wet_or_dry));
     catalog.define(Kind::copafk, idle_twin(gait));
 }
 
@@ -70,12 +95,14 @@ void define_father(Catalog& catalog) {
 void define_walking_forms(Catalog& catalog) {
     catalog.define(Kind::playerpar).on_press(Key::escape, [](Self& self) {
         World& world = self.world();
-        if (!in_dialogue(world) && !world.exists(Kind::pause) && !world.exists(Kind::killview)) world.create(Kind::pause);
+        if (!in_dialogue(world) && !world.exists(Kind::pause) && !world.exists(Kind::killview))
+            world.create(Kind::pause);
     });
     define_killer(catalog);
     define_detective(catalog);
     define_father(catalog);
-    for (const Kind kind : {Kind::grass_marker, Kind::wet_floor, Kind::noshadow}) catalog.define(kind, marker());
+    for (const Kind kind : {Kind::grass_marker, Kind::wet_floor, Kind::noshadow})
+        catalog.define(kind, marker());
 }
 
 }  // namespace mossbay

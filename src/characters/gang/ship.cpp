@@ -74,6 +74,7 @@ void define_armed_thug(Catalog& catalog) {
             self.hspeed = -2;
             self.gravity = 0.2;
         })
+        .with(stays_on(spr_thug2upper, 63))
         .on_touch(Kind::ground_block2, [](Self& self, Instance& /*ground*/) { come_to_rest(self); });
 }
 

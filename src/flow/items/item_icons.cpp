@@ -16,18 +16,10 @@ struct Icon {
 
 /// These are used in the room where they are found, and end with it.
 constexpr Icon room_bound[] = {
-    {Kind::hammer_ui, spr_hammer_ui},
-    {Kind::piers_ui, spr_pliers_ui},
-    {Kind::mace_ui, spr_mace_ui},
-    {Kind::keys_ui, spr_keys_ui},
-    {Kind::trap_ui, spr_trap_ui},
-    {Kind::brick_ui, spr_brick_ui},
-    {Kind::camera_ui, spr_camera_ui},
-    {Kind::crucifix_ui, spr_crucifix_ui},
-    {Kind::keys2_ui, spr_keys_ui, 1},
-    {Kind::cuffs_ui, spr_cuffs_ui},
-    {Kind::keycard_ui, spr_keycard_ui},
-    {Kind::pipe_ui, spr_pipe_ui},
+    {Kind::hammer_ui, spr_hammer_ui}, {Kind::piers_ui, spr_pliers_ui},      {Kind::mace_ui, spr_mace_ui},
+    {Kind::keys_ui, spr_keys_ui},     {Kind::trap_ui, spr_trap_ui},         {Kind::brick_ui, spr_brick_ui},
+    {Kind::camera_ui, spr_camera_ui}, {Kind::crucifix_ui, spr_crucifix_ui}, {Kind::keys2_ui, spr_keys_ui, 1},
+    {Kind::cuffs_ui, spr_cuffs_ui},   {Kind::keycard_ui, spr_keycard_ui},   {Kind::pipe_ui, spr_pipe_ui},
     {Kind::ext_ui, spr_ext_ui},
 };
 
@@ -52,7 +44,10 @@ constexpr Icon carried[] = {
 
 Behaviour item_icon(Sprite sprite, int slot, const Condition& shown) {
     return Behaviour().sprite(sprite).depth(depths::icon).look([=](const Self& self, Painter& painter) {
-        if (!shown || shown(self)) painter.sprite(sprite, in_view(self, {16.0 + 46 * slot, 16}));
+        if (shown && !shown(self)) return;
+        const Point corner = in_view(self, {16.0 + 46 * slot, 16});
+        painter.sprite(spr_icon_plate, corner);
+        painter.sprite(sprite, corner);
     });
 }
 

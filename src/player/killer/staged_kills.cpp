@@ -17,38 +17,48 @@ void define_hammer(Catalog& catalog) {
     static constexpr Timer straighten{2};
     catalog.define(Kind::clown_hammer, player_form(spr_clownhammer, unmirrored_shadow))
         .with(arms_after())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            for (Instance& victim : world.all(Kind::victim1)) {
-                victim.create(3, Kind::drop);
-                victim.show_from_start(spr_victim1knee);
-                lunge(victim, 6, 1);
-            }
-            self.show_from_start(spr_clownhammer2);
-            lunge(self, 3, 1);
-            play_all(world, {msc_jump2, snd_hammered, snd_bone1, snd_bodyhit, snd_man_hurt});
-            self.set_timer(step_in, 50);
-        }))
-        .on_timer(step_in, [](Self& self) {
-            lunge(self, 3, 0.6);
-            self.world().play(snd_hammer_ui);
-            self.show_from_start(spr_clownhammer3);
-        })
-        .with(at_end_of(spr_clownhammer3, [](Self& self) {
-            self[Var::kill] = second_window;
-            self.show(spr_clownhammer5);
-        }))
-        .with(on_stroke(action_prompt({-36, 16}), [](Self& self) {
-            World& world = self.world();
-            constexpr Point head{36, 0};
-            world.all(Kind::victim1).create(8, Kind::drop, head).create(10, Kind::guts, head).create(Kind::slash2, head).show_from_start(spr_victim1dead);
-            self.show_from_start(spr_clownhammer4);
-            lunge(self, 8, 1);
-            play_all(world, {snd_hammered, snd_bone2, snd_bodyhit});
-            world.all(Kind::puck).set_vspeed(-10);
-            self.set_timer(straighten, 50);
-        }, second_window))
-        .on_timer(straighten, shows(spr_clownhammer));
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            for (Instance& victim : world.all(Kind::victim1)) {
+                                victim.create(3, Kind::drop);
+                                victim.show_from_start(spr_victim1knee);
+                                lunge(victim, 6, 1);
+                            }
+                            self.show_from_start(spr_clownhammer2);
+                            lunge(self, 3, 1);
+                            play_all(world, {msc_jump2, snd_hammered, snd_bone1, snd_bodyhit, snd_man_hurt});
+                            self.set_timer(step_in, 50);
+                        }))
+        .on_timer(step_in,
+                  [](Self& self) {
+                      lunge(self, 3, 0.6);
+                      self.world().play(snd_hammer_ui);
+                      self.show_from_start(spr_clownhammer3);
+                  })
+        .with(at_end_of(spr_clownhammer3,
+                        [](Self& self) {
+                            self[Var::kill] = second_window;
+                            self.show(spr_clownhammer5);
+                        }))
+        .with(on_stroke(
+            action_prompt({-36, 16}),
+            [](Self& self) {
+                World& world = self.world();
+                constexpr Point head{36, 0};
+                world.all(Kind::victim1)
+                    .create(8, Kind::drop, head)
+                    .create(10, Kind::guts, head)
+                    .create(Kind::slash2, head)
+                    .show_from_start(spr_victim1dead);
+                self.show_from_start(spr_clownhammer4);
+                lunge(self, 8, 1);
+                play_all(world, {snd_hammered, snd_bone2, snd_bodyhit});
+                world.all(Kind::puck).set_vspeed(-10);
+                self.set_timer(straighten, 50);
+            },
+            second_window))
+        .on_timer(straighten, shows(spr_clownhammer_bloody));
 }
 
 /// On the train: a blow with the extinguisher, then its hose. The jock times the spraying himself.
@@ -57,29 +67,41 @@ void define_extinguisher(Catalog& catalog) {
     static constexpr Timer offer_spray{2};
     catalog.define(Kind::clown_ext, player_form(spr_clown_ext2, unmirrored_shadow))
         .with(arms_after())
-        .with(on_stroke(action_prompt({-36, 16}), [](Self& self) {
-            World& world = self.world();
-            set_music_stage(world, 3);
-            self.show_from_start(spr_clown_exts);
-            world.all(Kind::jock2_2).create(3, Kind::drop).show_from_start(spr_jock_hit).set_flipped(false);
-            world.all(Kind::jock1_2).show(spr_jock_scared).set_flipped(false);
-            play_all(world, {snd_hammered, snd_bone1, snd_bodyhit, snd_man_hurt});
-            self.set_timer(take_hose, 30);
-        }))
-        .on_timer(take_hose, [](Self& self) {
-            self.show(spr_clown_ext2);
-            for (Instance& jock : self.world().all(Kind::jock2_2)) {
-                jock.flipped = true;
-                jock.x += 4;
-            }
-            self.set_timer(offer_spray, 20);
-        })
+        .with(on_stroke(action_prompt({-36, 16}),
+                        [](Self& self) {
+                            World& world = self.world();
+                            set_music_stage(world, 3);
+                            self.show_from_start(spr_clown_exts);
+                            world.all(Kind::jock2_2)
+                                .create(3, Kind::drop)
+                                .show_from_start(spr_jock_hit)
+                                .set_flipped(false);
+                            world.all(Kind::jock1_2).show(spr_jock_scared).set_flipped(false);
+                            play_all(world, {snd_hammered, snd_bone1, snd_bodyhit, snd_man_hurt});
+                            self.set_timer(take_hose, 30);
+                        }))
+        .on_timer(take_hose,
+                  [](Self& self) {
+                      self.show(spr_clown_ext2);
+                      for (Instance& jock : self.world().all(Kind::jock2_2)) {
+                          jock.flipped = true;
+                          jock.x += 4;
+                      }
+                      self.set_timer(offer_spray, 20);
+                  })
         .on_timer(offer_spray, [](Self& self) { self[Var::kill] = second_window; })
-        .with(on_stroke(action_prompt({-36, 16}), [](Self& self) {
-            self.show_from_start(spr_clown_ext2s);
-            self.world().all(Kind::jock2_2).show(spr_jock_ext).set_timer(timers::jock2_2_foam, 2).set_timer(timers::jock2_2_swell, 60);
-            play_all(self.world(), {snd_stab2, snd_agony});
-        }, second_window))
+        .with(on_stroke(
+            action_prompt({-36, 16}),
+            [](Self& self) {
+                self.show_from_start(spr_clown_ext2s);
+                self.world()
+                    .all(Kind::jock2_2)
+                    .show(spr_jock_ext)
+                    .set_timer(timers::jock2_2_foam, 2)
+                    .set_timer(timers::jock2_2_swell, 60);
+                play_all(self.world(), {snd_stab2, snd_agony});
+            },
+            second_window))
         .with(loops_while(spr_clown_ext2s, snd_extinguisher))
         .on_timer(timers::clown_ext_finish, [](Self& self) {
             World& world = self.world();
@@ -99,31 +121,34 @@ void define_drill(Catalog& catalog) {
     static constexpr Point wound{-42, -8};
     catalog.define(Kind::clown2drill, player_form(spr_clown2drill))
         .with(arms_after())
-        .with(on_stroke(action_prompt({-36, -48}), [](Self& self) {
-            play_all(self.world(), {snd_splatter, snd_long_scream2, snd_bone1});
-            self.create(3, Kind::drop, wound);
-            self.create(3, Kind::guts_right, wound);
-            self.set_timer(spatter, 2);
-            self.set_timer(let_go, 280);
-            self.show_from_start(spr_clown2drills);
-            self.world().all(Kind::stepdad).show(spr_stepdad_drill);
-        }))
+        .with(on_stroke(action_prompt({-36, -48}),
+                        [](Self& self) {
+                            play_all(self.world(), {snd_splatter, snd_long_scream2, snd_bone1});
+                            self.create(3, Kind::drop, wound);
+                            self.create(3, Kind::guts_right, wound);
+                            self.set_timer(spatter, 2);
+                            self.set_timer(let_go, 280);
+                            self.show_from_start(spr_clown2drills);
+                            self.world().all(Kind::stepdad).show(spr_stepdad_drill);
+                        }))
         .with(loops_while(spr_clown2drills, snd_grind))
         .with(loops_while(spr_clown2drills, snd_drill))
-        .on_timer(spatter, [](Self& self) {
-            if (!self.shows(spr_clown2drills)) return;
-            self.create(self.world().one_in(3) ? Kind::drop : Kind::drop_noblood, wound);
-            if (self.world().one_in(2)) self.create(Kind::guts_right, wound);
-            self.set_timer(spatter, 4);
-        })
-        .on_timer(let_go, [](Self& self) {
-            World& world = self.world();
-            world.destroy(Kind::drill_ui);
-            self.show(spr_clown2drill);
-            world.all(Kind::stepdad).show_from_start(spr_stepdad_dead);
-            world.play(snd_hammered);
-            self.set_timer(cut, 120);
-        })
+        .on_timer(spatter,
+                  [](Self& self) {
+                      if (!self.shows(spr_clown2drills)) return;
+                      self.create(self.world().one_in(3) ? Kind::drop : Kind::drop_noblood, wound);
+                      if (self.world().one_in(2)) self.create(Kind::guts_right, wound);
+                      self.set_timer(spatter, 4);
+                  })
+        .on_timer(let_go,
+                  [](Self& self) {
+                      World& world = self.world();
+                      world.destroy(Kind::drill_ui);
+                      self.show(spr_clown2drill);
+                      world.all(Kind::stepdad).show_from_start(spr_stepdad_dead);
+                      world.play(snd_hammered);
+                      self.set_timer(cut, 120);
+                  })
         .on_timer(cut, creates(Kind::static_chapter18));
 }
 

@@ -41,8 +41,8 @@ void define_walls(Catalog& catalog) {
         self.alpha = 0.4;
     });
 
-    // A screenful of black over the room behind a door, until the father breaks in.
-    catalog.define(Kind::darkness, flat(spr_black, depths::in_front));
+    // A screenful of gloom over the room behind a door, until the father breaks in.
+    catalog.define(Kind::darkness, flat(spr_unlit_room, depths::in_front));
 }
 
 }  // namespace mossbay::props
