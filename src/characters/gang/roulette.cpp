@@ -99,7 +99,7 @@ void define_roulette_cast(Catalog& catalog) {
                   })
         .with(stays_on(spr_mob3_die, 35));
 
-    // The father's own, lying on the table.
+    // The father's own, kicked under the table.
     catalog.define(Kind::shotgun, plain(spr_shotgun, depths::pickup));
 }
 

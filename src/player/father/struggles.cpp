@@ -1,5 +1,6 @@
 // The two men who charge the father and reach him.
 
+#include <array>
 #include <utility>
 
 #include "player/father/shotgun.hpp"
@@ -8,11 +9,30 @@
 namespace mossbay {
 namespace {
 
+void take_to_heels(Instance& dancer) {
+    static constexpr std::array<std::pair<Sprite, Sprite>, 9> runs{{
+        {spr_crowd, spr_crowd_run},
+        {spr_crowd2, spr_crowd2_run},
+        {spr_crowd3, spr_crowd3_run},
+        {spr_crowd_bob, spr_crowd_bob_run},
+        {spr_crowd_flat_top, spr_crowd_flat_top_run},
+        {spr_crowd_bun, spr_crowd_bun_run},
+        {spr_crowd_quiff, spr_crowd_quiff_run},
+        {spr_crowd_cap, spr_crowd_cap_run},
+        {spr_crowd_long_hair, spr_crowd_long_hair_run},
+    }};
+    for (const auto& [dancing, running] : runs) {
+        if (dancer.shows(dancing)) dancer.show(running);
+    }
+    dancer.flipped = false;
+    dancer.frame_speed = 2;
+}
+
 void scatter_dancers(World& world) {
     for (const auto& [kind, speed] : {std::pair{Kind::crowd, -5}, {Kind::crowd2, -4}, {Kind::crowd3, -6}}) {
         for (Instance& dancer : world.all(kind)) {
             dancer.hspeed = speed;
-            dancer.frame_speed = 2;
+            take_to_heels(dancer);
         }
     }
 }
@@ -26,26 +46,30 @@ void define_brace(Catalog& catalog) {
     catalog.define(Kind::dad_brace, player_form(spr_dadaim, unmirrored_shadow))
         .with(starts_with(Var::hp, 0))
         .with(starts_with(Var::fight, 0))
-        .on_touch(Kind::mob2, [](Self& self, Instance& attacker) {
-            if (attacker[Var::run] != 1) return;
-            World& world = self.world();
-            fire(self);
-            self.create(Kind::shell, {24, -12});
-            self.show(spr_dad_struggle);
-            world.all(Kind::camera).set_hspeed(0);
-            world.play(snd_crowd);
-            attacker.show(spr_mob2_attack);
-            attacker.hspeed = 0;
-            attacker[Var::run] = 2;
-            attacker.x -= 24;
-            scatter_dancers(world);
-            self.set_timer(open_struggle, 50);
-        })
-        .on_timer(open_struggle, [](Self& self) {
-            self[Var::fight] = 1;
-            self.set_timer(deadline, 150);
-        })
-        .with(offers(mash_prompt(), [](const Self& self) { return self[Var::fight] == 1; }, [](Self& self) { ++self[Var::hp]; }))
+        .on_touch(Kind::mob2,
+                  [](Self& self, Instance& attacker) {
+                      if (attacker[Var::run] != 1) return;
+                      World& world = self.world();
+                      fire(self);
+                      self.create(Kind::shell, {24, -12});
+                      self.show(spr_dad_struggle);
+                      world.all(Kind::camera).set_hspeed(0);
+                      world.play(snd_crowd);
+                      attacker.show(spr_mob2_attack);
+                      attacker.hspeed = 0;
+                      attacker[Var::run] = 2;
+                      attacker.x -= 24;
+                      scatter_dancers(world);
+                      self.set_timer(open_struggle, 50);
+                  })
+        .on_timer(open_struggle,
+                  [](Self& self) {
+                      self[Var::fight] = 1;
+                      self.set_timer(deadline, 150);
+                  })
+        .with(offers(
+            mash_prompt(), [](const Self& self) { return self[Var::fight] == 1; },
+            [](Self& self) { ++self[Var::hp]; }))
         .on_step([](Self& self) {
             if (self[Var::fight] != 1 || self[Var::hp] < 30) return;
             World& world = self.world();
@@ -57,15 +81,16 @@ void define_brace(Catalog& catalog) {
             self.set_timer(walk_away, 80);
         })
         .on_timer(walk_away, shoulder_gun_and_cut)
-        .on_timer(deadline, [](Self& self) {
-            if (self[Var::fight] != 1) return;
-            self[Var::fight] = 0;
-            self.create(5, Kind::drop, {-24, 0});
-            play_all(self.world(), {snd_dad_die, snd_stab});
-            self.show_from_start(spr_dad_dead);
-            self.world().all(Kind::mob2).show_from_start(spr_mob2_kill);
-            self.set_timer(reload, 90);
-        })
+        .on_timer(deadline,
+                  [](Self& self) {
+                      if (self[Var::fight] != 1) return;
+                      self[Var::fight] = 0;
+                      self.create(5, Kind::drop, {-24, 0});
+                      play_all(self.world(), {snd_dad_die, snd_stab});
+                      self.show_from_start(spr_dad_dead);
+                      self.world().all(Kind::mob2).show_from_start(spr_mob2_kill);
+                      self.set_timer(reload, 90);
+                  })
         .on_timer(reload, creates(Kind::static_die));
 }
 
@@ -92,31 +117,37 @@ void define_drag(Catalog& catalog) {
     catalog.define(Kind::dadaim9, aim_form(spr_dad))
         .with(starts_with(Var::kill, window_shut))
         .with(starts_with(Var::drag, 0))
-        .with(after(raise_gun, 20, [](Self& self) {
-            self.world().play(snd_swap);
-            self.show(spr_dadaim);
-        }))
+        .with(after(raise_gun, 20,
+                    [](Self& self) {
+                        self.world().play(snd_swap);
+                        self.show(spr_dadaim);
+                    }))
         .on_touch(Kind::mob5run, meet_charge)
-        .on_touch(Kind::turner, [](Self& self, Instance& mark) {
-            World& world = self.world();
-            self.hspeed = -10;
-            self.friction = 0.5;
-            for (Instance& camera : world.all(Kind::camera)) camera.friction = 0.25;
-            world.all(Kind::mob5run).set_hspeed(0).show(spr_mob5_2);
-            self.show(spr_dadaim);
-            self.set_timer(second_charge, 45);
-            mark.destroy();
-        })
-        .on_timer(second_charge, [](Self& self) {
-            self.world().all(Kind::mob5run).set_hspeed(-5).show(spr_mob5run);
-            self.create(Kind::killing_depth, {-36, -16});
-            self[Var::kill] = window_open;
-        })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            self.world().destroy(Kind::killing_depth);
-            fire_at_man(self);
-            for (Instance& attacker : gun_down(self.world(), Kind::mob5run, spr_mob5die, {.splatters = 0, .stainless_drops = 6})) attacker.friction = 1;
-        }))
+        .on_touch(Kind::turner,
+                  [](Self& self, Instance& mark) {
+                      World& world = self.world();
+                      self.hspeed = -10;
+                      self.friction = 0.5;
+                      for (Instance& camera : world.all(Kind::camera)) camera.friction = 0.25;
+                      world.all(Kind::mob5run).set_hspeed(0).show(spr_mob5_2);
+                      self.show(spr_dadaim);
+                      self.set_timer(second_charge, 45);
+                      mark.destroy();
+                  })
+        .on_timer(second_charge,
+                  [](Self& self) {
+                      self.world().all(Kind::mob5run).set_hspeed(-5).show(spr_mob5run);
+                      self.create(Kind::killing_depth, {-36, -16});
+                      self[Var::kill] = window_open;
+                  })
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            self.world().destroy(Kind::killing_depth);
+                            fire_at_man(self);
+                            for (Instance& attacker : gun_down(self.world(), Kind::mob5run, spr_mob5die,
+                                                               {.splatters = 0, .stainless_drops = 6}))
+                                attacker.friction = 1;
+                        }))
         .with(after_shot(25, [](Self& self) {
             release_player(self.world());
             carry_on(self);

@@ -79,8 +79,23 @@ Behaviour meat_hook() {
         });
 }
 
+/// The line may have run on while the butcher was free. Whichever hook reaches him next is then his.
+void yield_to_next_hook(Self& self) {
+    if (!butcher_caught(self)) return;
+    World& world = self.world();
+    const double gone_by = world.first(Kind::butcher)->x - 16;
+    Instance* next = self.x > gone_by ? &self : nullptr;
+    for (Instance& hook : world.all(Kind::hook)) {
+        if (hook.x > gone_by && (next == nullptr || hook.x < next->x)) next = &hook;
+    }
+    if (next == nullptr || next == &self) return;
+    next->become_without_creation(Kind::hook2);
+    self.become_without_creation(Kind::hook);
+}
+
 void drop_butcher(Self& hook, Instance& trigger) {
     World& world = hook.world();
+    if (!world.shows(Kind::butcher, spr_butcher_hang)) return;
     world.all(Kind::sausage).set_alpha(1);
     world.view(0).follows = Kind::butcher;
     hook.become_without_creation(Kind::hook);
@@ -105,7 +120,9 @@ void define_hooks(Catalog& catalog) {
     catalog.define(Kind::grinder_trigger, marker());
     catalog.define(Kind::hook, meat_hook());
     // The one that takes the butcher.
-    catalog.define(Kind::hook2, meat_hook()).on_touch(Kind::grinder_trigger, drop_butcher);
+    catalog.define(Kind::hook2, meat_hook())
+        .on_step(yield_to_next_hook)
+        .on_touch(Kind::grinder_trigger, drop_butcher);
 }
 
 void define_grinder(Catalog& catalog) {
