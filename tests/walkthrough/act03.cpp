@@ -44,6 +44,8 @@ void storm_the_hold(Pilot& pilot) {
     pilot.notice("cut-in-two");
     pilot.wait(40);
     pilot.notice("fallen");
+    const Instance& door = pilot.the(Kind::breached_door);
+    pilot.expect(door.shows(spr_breach_door) && same(door.angle, -90), "the door flat on the deck");
     pilot.wait_for(Kind::dad);
     pilot.go_through(Kind::door);
 }
