@@ -54,7 +54,7 @@ void start_last_duel(Self& self) {
     world.all(Kind::magnum).set_hspeed(-10);
     play_all(world, {snd_swap, snd_rack});
     world.destroy(Kind::shotgun);
-    world.all(Kind::mob3).set_hspeed(0.2).show(spr_mob3_bat2).set_timer(swing_bat, 70);
+    world.all(Kind::mob3).set_hspeed(0.2).show_from_start(spr_mob3_bat2).set_timer(swing_bat, 70);
     for (Instance& father : world.all(Kind::playerpar)) {
         father.x -= 24;
         father.become(Kind::dadaim5);

@@ -67,7 +67,9 @@ void define_breach_points(Catalog& catalog) {
                        World& world = self.world();
                        open_on_gangsters(self, 3);
                        if (world.exactly_one(Kind::mob3_bat))
-                           world.all(Kind::mob3_bat).set_timer(timers::mob3_bat_strike, 45);
+                           world.all(Kind::mob3_bat)
+                               .show_from_start(spr_mob3_bat_swing)
+                               .set_timer(timers::mob3_bat_strike, 45);
                        if (world.exactly_one(Kind::armorblack)) {
                            world.play(msc_jump);
                            world.all(Kind::armorblack).set_timer(timers::armorblack_end_charge, 90);
