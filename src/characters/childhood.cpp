@@ -24,7 +24,7 @@ void fall_down_stairs(Self& self) {
 void define_mother(Catalog& catalog) {
     catalog.define(Kind::mom, figure(spr_mom, unmirrored_shadow)).with(opens_within(60, Kind::momdia));
 
-    // At the head of the stairs, facing right, in a fury.
+    // At the head of the stairs, facing right, in a fury. The boy cannot slip past her, nor push her twice.
     static constexpr Timer scold{0};
     static constexpr Timer be_found{2};
     catalog.define(Kind::mom2, figure(spr_mom2, unmirrored_shadow))
@@ -50,9 +50,7 @@ void define_mother(Catalog& catalog) {
             self.destroy();
         });
 
-    catalog.define(Kind::momdead, figure(spr_momdead)).look(shown_once_opaque).on_create([](Self& self) {
-        self.alpha = 0;
-    });
+    catalog.define(Kind::momdead, figure(spr_momdead)).look(shown_once_opaque).with(starts_unseen());
 }
 
 void define_stepfather(Catalog& catalog) {

@@ -6,6 +6,7 @@
 namespace mossbay {
 namespace {
 
+/// They never turn, but a room may stand them either way round, and the shadow goes with them.
 void define_policemen(Catalog& catalog) {
     struct Policeman {
         Kind kind;
@@ -19,17 +20,19 @@ void define_policemen(Catalog& catalog) {
              Policeman{Kind::cop1_4, spr_cop1, Kind::diacop4},
              Policeman{Kind::cop1_5, spr_cop1, Kind::diacop5},
          }) {
-        catalog.define(kind, figure(sprite, unmirrored_shadow)).with(opens_within(60, scene));
+        catalog.define(kind, figure(sprite)).with(opens_within(60, scene));
     }
-    catalog.define(Kind::cop1out, figure(spr_officer, unmirrored_shadow));
+    catalog.define(Kind::cop1out, figure(spr_officer));
 }
 
 /// The reporter pounces as the detective steps out; from behind, he makes him turn round.
 Behaviour ambush(Kind scene, bool from_behind) {
-    return figure(spr_reporter, unmirrored_shadow).with(watches(Kind::playerpar)).on_room_start([=](Self& self) {
-        if (from_behind) self.world().all(Kind::cop).set(Var::viewdir, facing_left);
-        self.world().create(scene);
-    });
+    return figure(spr_reporter, unmirrored_shadow)
+        .with(watches(Kind::playerpar))
+        .on_room_start([=](Self& self) {
+            if (from_behind) self.world().all(Kind::cop).set(Var::viewdir, facing_left);
+            self.world().create(scene);
+        });
 }
 
 void define_press(Catalog& catalog) {
@@ -59,21 +62,23 @@ void define_bouncer_body(Catalog& catalog) {
 
 void define_bodies(Catalog& catalog) {
     catalog.define(Kind::corpse, clue_spot(spr_corpse, Kind::corpsedia));
-    catalog.define(Kind::victim1corpse, clue_spot(spr_victim1dead, Kind::corpse2dia)).on_create([](Self& self) {
-        constexpr Point head{36, 0};
-        self.create(10, Kind::drop, head);
-        self.create(10, Kind::guts, head);
-        self.create(Kind::slash2, head);
-    });
+    catalog.define(Kind::victim1corpse, clue_spot(spr_victim1dead, Kind::corpse2dia))
+        .on_create([](Self& self) {
+            constexpr Point head{36, 0};
+            self.create(10, Kind::drop, head);
+            self.create(10, Kind::guts, head);
+            self.create(Kind::slash2, head);
+        });
 
     define_bouncer_body(catalog);
     catalog.define(Kind::mob1_body, clue_spot(spr_mob1_body, Kind::body2dia, false));
     catalog.define(Kind::mob2_body, clue_spot(spr_mob2_body, Kind::body3dia, false));
-    catalog.define(Kind::mob3_body, clue_spot(spr_mob3_body, Kind::body4dia, false)).on_create([](Self& self) {
-        self.create(Kind::splatter, chest);
-        self.create(5, Kind::drop, chest);
-        self.create(5, Kind::guts, chest);
-    });
+    catalog.define(Kind::mob3_body, clue_spot(spr_mob3_body, Kind::body4dia, false))
+        .on_create([](Self& self) {
+            self.create(Kind::splatter, chest);
+            self.create(5, Kind::drop, chest);
+            self.create(5, Kind::guts, chest);
+        });
     // Slumped at the roulette table, and not as dead as he looks.
     catalog.define(Kind::divir_body, figure(spr_divir_body, prop_shadow))
         .on_timer(timers::divir_body_speak, creates(Kind::kenzodia3));

@@ -25,7 +25,7 @@ void define_sleeping_dog(Catalog& catalog) {
         })
         .with(barks_at_player())
         .on_timer(timers::dog2_catch, creates(Kind::static_die))
-        .with(stops_at_room_end(snd_dog_sleep));
+        .on_room_end(stops(snd_dog_sleep));
 }
 
 /// It comes for its master's murderer, and is won over.
@@ -68,7 +68,7 @@ void define_orphaned_dog(Catalog& catalog) {
                       self.world().destroy(Kind::killview);
                       self.world().create(Kind::killerdia3);
                   })
-        .with(stops_at_room_end(snd_dog_pant));
+        .on_room_end(stops(snd_dog_pant));
 }
 
 /// It holds the father at bay outside the cabin until he fires over its head.

@@ -27,10 +27,6 @@ void loop_while(World& world, Sound sound, bool wanted) {
     }
 }
 
-Behaviour stops_at_room_end(Sound sound) {
-    return Behaviour().on_room_end([=](Self& self) { self.world().stop(sound); });
-}
-
 bool near_player(const Self& self, double range) { return self.within(range, Kind::playerpar); }
 
 bool shares_floor(const Self& self, double rise) {

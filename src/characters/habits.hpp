@@ -2,7 +2,6 @@
 
 // What the characters do alike: watching, walking a beat, and being crept up on.
 
-#include <initializer_list>
 #include <limits>
 
 #include "common/common.hpp"
@@ -27,7 +26,6 @@ void shown_once_opaque(const Self& self, Painter& painter);
 
 /// Loops the sound while `wanted`, and silences it otherwise.
 void loop_while(World& world, Sound sound, bool wanted);
-Behaviour stops_at_room_end(Sound sound);
 
 bool near_player(const Self& self, double range);
 /// The player's origin lies exactly `rise` above the character's.

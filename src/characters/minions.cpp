@@ -125,6 +125,7 @@ void define_pleading_minion(Catalog& catalog) {
                       self.create(11, Kind::drop, chest);
                       self.create(12, Kind::guts, chest);
                       world.stop(snd_blip);
+                      world.stop(snd_long_scream);
                       play_all(world, {snd_explode, snd_splatter});
                       world.all(Kind::dadaim15).set_timer(timers::dadaim15_walk_on, 60);
                   })

@@ -167,7 +167,7 @@ void define_doomed_twin(Catalog& catalog) {
 void define_passengers(Catalog& catalog) {
     // A reveller in costume, whose radio drowns the score.
     catalog.define(Kind::hallow7, figure(spr_hallow7, unmirrored_shadow))
-        .with(stops_at_room_end(msc_club))
+        .on_room_end(stops(msc_club))
         .on_step([](Self& self) {
             const bool in_earshot = near_player(self, 220);
             if (in_earshot) self.world().stop(msc_stage3);

@@ -88,6 +88,16 @@ TEST_F(Characters, AManThrownByTheDogLandsOnce) {
     EXPECT_EQ(divir.position(), lying);
 }
 
+TEST_F(Characters, TheSparedMinionsScreamEndsWithHim) {
+    Instance& minion = place(Kind::minion4, 500);
+    minion.set_timer(timers::minion4_beep, 1);
+    run(40);
+    EXPECT_TRUE(world.playing(snd_long_scream));
+    run(2);
+    EXPECT_TRUE(minion.shows(spr_minion4die));
+    EXPECT_FALSE(world.playing(snd_long_scream));
+}
+
 TEST_F(Characters, TheReporterIsDressedInSixPartsWithOneSceneBetween) {
     const Instance& reporter = place(Kind::reporter_cross2, 500);
     run(20);

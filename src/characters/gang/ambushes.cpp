@@ -194,7 +194,7 @@ void define_divir(Catalog& catalog) {
                   })
         .on_timer(look_away, [](Self& self) { self.world().destroy(Kind::killview); })
         .on_timer(end_act, creates(Kind::static_))
-        .with(stops_at_room_end(snd_agony));
+        .on_room_end(stops(snd_agony));
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ void define_host(Catalog& catalog) {
                   })
         .on_touch(Kind::magnum,
                   [](Self& self, Instance& revolver) {
+                      // Only once, or he would catch it again as it slides back.
                       if (self.shows(spr_divir_die)) return;
                       self.show_from_start(spr_divir_die);
                       revolver.hspeed = 0;

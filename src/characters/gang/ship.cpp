@@ -57,6 +57,7 @@ void get_cut_in_half(Self& self, Instance& /*pellet*/) {
 void define_armed_thug(Catalog& catalog) {
     static constexpr Timer fire{0};
     catalog.define(Kind::thug2, figure(spr_thug2, unmirrored_shadow))
+        .solid()
         .with(checkpoint_at_room_start())
         .with(at_end_of(spr_thug2,
                         [](Self& self) {

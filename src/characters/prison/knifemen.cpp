@@ -37,16 +37,14 @@ Behaviour knifeman(Sprite waiting, const Charge& charge) {
 /// The first, whom the father knocks flying and relieves of his knife.
 void define_brace_fight(Catalog& catalog) {
     static constexpr Charge charge{spr_prisoner6run, spr_prisoner6stab, -5, snd_angry, Kind::dadbrace, false};
-    catalog.define(Kind::prisoner6, knifeman(spr_prisoner6, charge))
-        .look(shadowed(figure_shadow))
-        .on_step([](Self& self) {
-            if (!self.shows(spr_prisoner6) || !shares_floor(self) || !near_player(self, 120)) return;
-            World& world = self.world();
-            start(self, charge);
-            turn_player(world, facing_right);
-            world.all(Kind::dadjail).become(Kind::dadbrace);
-            stop_player(world);
-        });
+    catalog.define(Kind::prisoner6, knifeman(spr_prisoner6, charge)).on_step([](Self& self) {
+        if (!self.shows(spr_prisoner6) || !shares_floor(self) || !near_player(self, 120)) return;
+        World& world = self.world();
+        start(self, charge);
+        turn_player(world, facing_right);
+        world.all(Kind::dadjail).become(Kind::dadbrace);
+        stop_player(world);
+    });
 
     catalog.define(Kind::prisoner6fall, figure(spr_prisoner6fall, unmirrored_shadow))
         .on_room_start([](Self& self) {

@@ -52,6 +52,7 @@ void define_firing_line(Catalog& catalog) {
                       self.world().play(snd_man_hurt);
                       self.create(Kind::slash1);
                       self.create(4, Kind::drop);
+                      // A second round may find him as he falls, and does not start the fall again.
                       if (self.shows(spr_prisoner11)) self.show_from_start(spr_prisoner11die);
                       self.friction = 0.3;
                   })

@@ -20,7 +20,7 @@ void strike_from_behind(Self& self) {
     start_close_up(world, Kind::clown_mace);
     for (Instance& killer : world.all(Kind::playerpar)) {
         killer.x -= 10 * self.facing();
-        killer.flipped = self.flipped;
+        killer.flipped = self.flipped;  // He may have crept up backwards.
         killer.depth = self.depth - 1;  // The mace must not vanish behind his victim.
     }
 }

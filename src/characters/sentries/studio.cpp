@@ -66,7 +66,7 @@ Behaviour walking_reporter() { return figure(spr_reporter2w).with(footsteps(spr_
 
 void define_costumed_reporter(Catalog& catalog) {
     // Overheard by the killer, with the mask still in his hand.
-    catalog.define(Kind::reporter_mask, figure(spr_reporter_mask, unmirrored_shadow))
+    catalog.define(Kind::reporter_mask, figure(spr_reporter_mask))
         .with(footsteps(spr_reporter2w, snd_footstep2))
         .with(at_end_of(spr_reporter2_masking, [](Self& self) {
             self.world().all(Kind::cameramandia).add(Var::dia, 1);

@@ -6,6 +6,7 @@
 namespace mossbay {
 
 void define_attendant(Catalog& catalog) {
+    // The first blow drops him to his knees, where he writhes until the second.
     catalog.define(Kind::victim1, figure(spr_victim1, unmirrored_shadow))
         .with(opens_within(60, Kind::victim1dia))
         .with(raises_tension(200, Kind::hammer_ui))

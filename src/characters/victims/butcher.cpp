@@ -60,7 +60,7 @@ void define_butcher(Catalog& catalog) {
                        [](Self& self) {
                            if (near_player(self, 300)) self.world().play(snd_meat);
                        }))
-        .with(stops_at_room_end(snd_meat))
+        .on_room_end(stops(snd_meat))
         .with(footsteps(spr_butcherw, snd_footstep2))
         .on_step(throw_cleaver_on_sight)
         .on_touch(Kind::trap_floor, step_in_trap)

@@ -112,6 +112,7 @@ void define_cellar_priest(Catalog& catalog) {
         .solid()
         .with(after(walk_in, 30,
                     [](Self& self) {
+                        // He may have been set upon at the foot of the stairs.
                         if (!self.shows(spr_priest2)) return;
                         self.show(spr_priest_walk);
                         self.hspeed = 3;

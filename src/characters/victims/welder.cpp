@@ -29,6 +29,7 @@ void define_welder(Catalog& catalog) {
         })
         .on_timer(timers::welder_look_up,
                   [](Self& self) {
+                      // The water may have reached him first.
                       if (self[Var::die] == 0) self.show(spr_welder_huh);
                   })
         .on_timer(timers::welder_burn_out,
@@ -37,7 +38,7 @@ void define_welder(Catalog& catalog) {
                       self.world().stop(snd_electrocute);
                       self.world().stop(snd_zap);
                   })
-        .with(stops_at_room_end(snd_weld));
+        .on_room_end(stops(snd_weld));
 
     static constexpr Timer end_act{0};
     static constexpr Timer smoulder{1};
