@@ -12,7 +12,7 @@ void fall_down_stairs(Self& self) {
     World& world = self.world();
     world.destroy(Kind::stage_music);
     start_close_up(world, Kind::clown_kidpush);
-    self.show(spr_momfall);
+    self.show_from_start(spr_momfall);
     self.gravity = 0.7;
     self.hspeed = -5;
     self.vspeed = -4;

@@ -25,7 +25,7 @@ void notice_father(Self& self, const Gunman& gunman) {
     World& world = self.world();
     self[Var::idle] = 0;
     self.create(Kind::alert_short, overhead);
-    self.show(gunman.noticing);
+    self.show_from_start(gunman.noticing);
     self.set_timer(raise_gun, 30);
     world.all(Kind::playerpar).create(Kind::camera, {-32 * gunman.side, 0});
     if (gunman.side > 0) turn_player(world, facing_left);

@@ -46,7 +46,9 @@ void define_brace_fight(Catalog& catalog) {
         stop_player(world);
     });
 
+    // His picture is one backward tumble, as long as his flight.
     catalog.define(Kind::prisoner6fall, figure(spr_prisoner6fall, unmirrored_shadow))
+        .on_create([](Self& self) { self.frame = 0; })
         .on_room_start([](Self& self) {
             self.world().play(snd_man_die);
             self.move(45, 5);
