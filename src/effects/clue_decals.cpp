@@ -24,7 +24,9 @@ Behaviour uv_clue(Sprite sprite, Kind monologue) {
         .with(starts_with(Var::使用, 1))
         .with(offers(
             clue_prompt,
-            [](const Self& self) { return lamp_is_lit(self) && self[Var::使用] == 1 && touches_player(self); },
+            [](const Self& self) {
+                return lamp_is_lit(self) && self[Var::使用] == 1 && touches_player(self);
+            },
             [=](Self& self) {
                 self.world().play(msc_clue);
                 self[Var::使用] = 0;
@@ -43,7 +45,8 @@ void define_clue_decals(Catalog& catalog) {
     catalog.define(Kind::message, clue_spot(spr_message, Kind::message_dia))
         .on_create([](Self& self) { self.create(Kind::message_uv); })
         .look([](const Self& self, Painter& painter) {
-            painter.sprite(self.sprite, self.position() + Point{-1, 1}, self.frame, {.alpha = 0.6, .tint = colours::black});
+            painter.sprite(self.sprite, self.position() + Point{-1, 1}, self.frame,
+                           {.alpha = 0.6, .tint = colours::black});
             painter.draw(self);
         });
 

@@ -11,14 +11,16 @@ Behaviour filter(Sprite tint) { return Behaviour().sprite(tint).depth(depths::fi
 /// A crime scene turns violet while the UV lamp is on.
 Behaviour crime_scene_filter(Sprite tint) {
     return filter(tint).look([](const Self& self, Painter& painter) {
-        painter.fill(self.world().exists(Kind::pocketlight) ? spr_filter_uv : self.sprite, self.frame, self.alpha);
+        painter.fill(self.world().exists(Kind::pocketlight) ? spr_filter_uv : self.sprite, self.frame,
+                     self.alpha);
     });
 }
 
 /// The player carries a pool of light through the dark.
 Behaviour dark_filter(Sprite tint) {
     return filter(tint).on_draw([](const Self& self, Painter& painter) {
-        if (const Instance* form = player(self.world())) painter.sprite(spr_light_circle, form->position(), self.frame);
+        if (const Instance* form = player(self.world()))
+            painter.sprite(spr_light_circle, form->position(), self.frame);
     });
 }
 
@@ -43,12 +45,14 @@ void define_filters(Catalog& catalog) {
     catalog.define(Kind::filterdark2, dark_filter(spr_filterinside));
 
     // The view through the goggles, which lasts until the killer has found both men in the smoke.
-    catalog.define(Kind::filter_ir, filter(spr_filter_ir)).depth(depths::infrared_filter).on_step([](Self& self) {
-        World& world = self.world();
-        if (world.exists(Kind::swat_ir)) return;
-        world.destroy({Kind::cknife_ui, Kind::goggles_ui});
-        world.go_to(rm_chapter14cell2);
-    });
+    catalog.define(Kind::filter_ir, filter(spr_filter_ir))
+        .depth(depths::infrared_filter)
+        .on_step([](Self& self) {
+            World& world = self.world();
+            if (world.exists(Kind::swat_ir)) return;
+            world.destroy({Kind::cknife_ui, Kind::goggles_ui});
+            world.go_to(rm_chapter14cell2);
+        });
 }
 
 }  // namespace mossbay

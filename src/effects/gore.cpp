@@ -69,7 +69,9 @@ Behaviour spray(Sprite sprite, double speed_limit, double gravity) {
     return flying_blood(sprite)
         .depth(depths::particle)
         .with(tossed(speed_limit, gravity))
-        .on_create([](Self& self) { self.set_timer(come_down, self.world().last_flip({15, 18, 21})); })
+        .on_create([](Self& self) {
+            self.set_timer(come_down, self.world().last_flip({15, 18, 21}));
+        })
         .on_timer(come_down, vanish);
 }
 
@@ -104,14 +106,16 @@ Behaviour body_part() {
 }
 
 Behaviour flying_body_part(int steps_in_flight) {
-    return body_part()
-        .with(turns_with_its_motion())
-        .with(after(come_down, steps_in_flight, [](Self& self) { self.friction = 1; }));
+    return body_part().with(turns_with_its_motion()).with(after(come_down, steps_in_flight, [](Self& self) {
+        self.friction = 1;
+    }));
 }
 
 void define_body_parts(Catalog& catalog) {
     catalog.define(Kind::guts_still, body_part());
-    catalog.define(Kind::guts_right, flying_body_part(10)).with(flung_right(10, 0)).with(goes_with_the_mirror());
+    catalog.define(Kind::guts_right, flying_body_part(10))
+        .with(flung_right(10, 0))
+        .with(goes_with_the_mirror());
     catalog.define(Kind::guts, flying_body_part(8))
         .on_create([](Self& self) { burst(self, 360, 15); })
         .on_touch(Kind::ground_block2, [](Self& self, Instance& ground) { self.bounce_off(ground); });
@@ -144,9 +148,9 @@ void define_falling_bits(Catalog& catalog) {
 
     static constexpr Timer let_fall{0};
     catalog.define(Kind::menudrip, after(let_fall, 5, [](Self& self) {
-        self.create(Kind::drop3);
-        self.set_timer(let_fall, 30);
-    }));
+                       self.create(Kind::drop3);
+                       self.set_timer(let_fall, 30);
+                   }));
 }
 
 }  // namespace

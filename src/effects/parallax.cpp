@@ -19,7 +19,8 @@ struct Plane {
 Behaviour planes(int depth, const std::vector<Plane>& stack) {
     return Behaviour().depth(depth).on_draw([=](const Self& self, Painter& painter) {
         const View& view = self.world().view(0);
-        for (const Plane& plane : stack) painter.tiled(plane.sprite, {view.x * plane.factor, view.y - plane.lift});
+        for (const Plane& plane : stack)
+            painter.tiled(plane.sprite, {view.x * plane.factor, view.y - plane.lift});
     });
 }
 
@@ -37,8 +38,9 @@ void define_parallax(Catalog& catalog) {
 
     catalog.define(Kind::backwoods, behind({{spr_backwoods_far, 0.7}, {spr_backwoods_middle, 0.4}}));
     catalog.define(Kind::backwoods2, behind({{spr_backwoods2, 0.4}}));
-    catalog.define(Kind::backwoods3,
-                   behind({{spr_backwoods_far, 0.7}, {spr_backwoods_middle, 0.4}, {spr_backwoods_near, 0.2}}));
+    catalog.define(
+        Kind::backwoods3,
+        behind({{spr_backwoods_far, 0.7}, {spr_backwoods_middle, 0.4}, {spr_backwoods_near, 0.2}}));
     catalog.define(Kind::backharbour, behind({{spr_backharbour_far, 0.7}, {spr_backharbour_near, 0.4}}));
     catalog.define(Kind::backcity, behind({{spr_backcity_far, 0.8, 32}, {spr_backcity_near, 0.7, 32}}));
 }

@@ -15,17 +15,18 @@ void define_cellar_light(Catalog& catalog) {
     static constexpr Timer speak{0};
     static constexpr Timer whimper{1};
     catalog.define(Kind::darkness2).sprite(spr_darkness2).depth(depths::haze);
-    catalog.define(Kind::lights_on, light_trigger([](Self& self) {
-            if (self[Var::trigger] != 0) return;
-            self[Var::trigger] = 1;
-            World& world = self.world();
-            lock_player(world);
-            world.play(snd_gun_empty);
-            world.play(msc_jump2);
-            world.destroy(Kind::darkness2);
-            self.set_timer(whimper, 10);
-            self.set_timer(speak, 30);
-        }))
+    catalog
+        .define(Kind::lights_on, light_trigger([](Self& self) {
+                    if (self[Var::trigger] != 0) return;
+                    self[Var::trigger] = 1;
+                    World& world = self.world();
+                    lock_player(world);
+                    world.play(snd_gun_empty);
+                    world.play(msc_jump2);
+                    world.destroy(Kind::darkness2);
+                    self.set_timer(whimper, 10);
+                    self.set_timer(speak, 30);
+                }))
         .on_timer(whimper, [](Self& self) { self.world().play(snd_muffled); })
         .on_timer(speak, [](Self& self) {
             release_player(self.world());

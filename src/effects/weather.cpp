@@ -46,7 +46,8 @@ void define_weather(Catalog& catalog) {
         // It has been snowing since before the room was entered.
         World& world = self.world();
         for (int i = 0; i < 43; ++i)
-            world.create(Kind::snowflake, {world.random(world.room_width()), world.random(world.room_height())});
+            world.create(Kind::snowflake,
+                         {world.random(world.room_width()), world.random(world.room_height())});
     });
     catalog.define(Kind::snowflake, precipitation(spr_snowflake, 1, 250)).on_create([](Self& self) {
         self.hspeed = -1;

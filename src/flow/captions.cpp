@@ -13,11 +13,15 @@ constexpr Timer appear{2};
 
 /// Shown at once. Its picture is laid out from the view's top left corner.
 Behaviour caption_card(Sprite sprite) {
-    return Behaviour().sprite(sprite).depth(depths::card).with(pinned_to_view()).with(after(fade, 100, [](Self& self) {
-        self.set_timer(fade, 1);
-        self.alpha -= 0.02;
-        if (below(self.alpha, 0)) self.destroy();
-    }));
+    return Behaviour()
+        .sprite(sprite)
+        .depth(depths::card)
+        .with(pinned_to_view())
+        .with(after(fade, 100, [](Self& self) {
+            self.set_timer(fade, 1);
+            self.alpha -= 0.02;
+            if (below(self.alpha, 0)) self.destroy();
+        }));
 }
 
 /// Comes up once the scene has run a while. Its picture is centred on the given place in the view.

@@ -60,9 +60,10 @@ Behaviour television(int act, Room opening) {
         .on_step([=](Self& self) {
             if (act_unlocked(self.world(), act)) self.hold(act);
         })
-        .with(after(light_lamp, 5, [](Self& self) {
-            if (!self.at_frame(0)) self.create(Kind::chaptertv_light);
-        }))
+        .with(after(light_lamp, 5,
+                    [](Self& self) {
+                        if (!self.at_frame(0)) self.create(Kind::chaptertv_light);
+                    }))
         .on_press(Key::enter, [=](Self& self) {
             if (!self.touches(Kind::selector) || !self.at_frame(act)) return;
             World& world = self.world();

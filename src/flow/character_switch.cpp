@@ -22,7 +22,8 @@ void change_places(World& world, const Lead& from, const Lead& to) {
     world.all(to.idle).become(to.walking);
 }
 
-/// Either man may take a door, so a room that places the detective in control opens with the father if he did.
+/// Either man may take a door, so a room that places the detective in control opens with the father if he
+/// did.
 void keep_father_in_control(Self& self) {
     World& world = self.world();
     if (self[Var::character] != father.character) return;
@@ -50,7 +51,8 @@ void define_character_switch(Catalog& catalog) {
         .on_press(Key::one, [](Self& self) { hand_over(self, father, detective); })
         .on_press(Key::two, [](Self& self) {
             const World& world = self.world();
-            if (!world.exists(Kind::daddie) && !world.exists(Kind::dadchoke)) hand_over(self, detective, father);
+            if (!world.exists(Kind::daddie) && !world.exists(Kind::dadchoke))
+                hand_over(self, detective, father);
         });
 }
 

@@ -73,10 +73,13 @@ void define_views(Catalog& catalog) {
         });
 
     // The bars of a scene that is only watched.
-    catalog.define(Kind::killview2).depth(depths::hud).on_room_end(vanish).on_draw([](const Self& self, Painter& painter) {
-        painter.sprite(spr_letterbox, in_view(self));
-        painter.sprite(spr_letterbox, in_view(self, {0, 256}));
-    });
+    catalog.define(Kind::killview2)
+        .depth(depths::hud)
+        .on_room_end(vanish)
+        .on_draw([](const Self& self, Painter& painter) {
+            painter.sprite(spr_letterbox, in_view(self));
+            painter.sprite(spr_letterbox, in_view(self, {0, 256}));
+        });
 
     catalog.define(Kind::camera, marker()).on_end_step(track_the_action);
 }

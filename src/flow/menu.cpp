@@ -80,9 +80,9 @@ void define_items(Catalog& catalog) {
         .on_press(Key::down, passes_selection_to(Kind::quitmenu))
         .on_press(Key::up, passes_selection_to(Kind::loadmenu))
         .on_press(Key::enter, chooses([](World& world) {
-            world.stop(msc_menu);
-            world.go_to(rm_chapter_select);
-        }));
+                      world.stop(msc_menu);
+                      world.go_to(rm_chapter_select);
+                  }));
 
     const Action quit = chooses([](World& world) { world.end_game(); });
     catalog.define(Kind::quitmenu, menu_item(spr_quitmenu))
@@ -102,7 +102,9 @@ void define_menu(Catalog& catalog) {
         .depth(depths::scenery)
         .with(loops_in_room(msc_menu))
         .with(loops_in_room(snd_staticlow))
-        .on_room_start([](Self& self) { self.world().destroy({Kind::stage_music_dad, Kind::stage_music}); })
+        .on_room_start([](Self& self) {
+            self.world().destroy({Kind::stage_music_dad, Kind::stage_music});
+        })
         .on_draw([](const Self& self, Painter& painter) {
             painter.sprite(spr_tvmenu_screen, self.position(), painter.clock());
         });

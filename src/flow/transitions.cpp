@@ -30,28 +30,28 @@ void close_act(World& world) {
 
 void define_static_cuts(Catalog& catalog) {
     catalog.define(Kind::static_, static_cut([](Self& self) {
-        close_act(self.world());
-        self.world().destroy(Kind::msc_games_holder);
-        self.world().go_to_next_room();
-    }));
+                       close_act(self.world());
+                       self.world().destroy(Kind::msc_games_holder);
+                       self.world().go_to_next_room();
+                   }));
     catalog.define(Kind::static_pause, static_cut([](Self& self) {
-        set_music_stage(self.world(), 1);
-        self.world().destroy({Kind::killview, Kind::stage_music_dad});
-        self.destroy();
-    }));
+                       set_music_stage(self.world(), 1);
+                       self.world().destroy({Kind::killview, Kind::stage_music_dad});
+                       self.destroy();
+                   }));
     catalog.define(Kind::static_die, static_cut([](Self& self) {
-        World& world = self.world();
-        world.stop(snd_factory);
-        if (!world.reload(checkpoint)) return_to_menu(world);
-    }));
+                       World& world = self.world();
+                       world.stop(snd_factory);
+                       if (!world.reload(checkpoint)) return_to_menu(world);
+                   }));
     catalog.define(Kind::static_chapter18, static_cut([](Self& self) {
-        close_act(self.world());
-        self.world().go_to(rm_chapter19out);
-    }));
+                       close_act(self.world());
+                       self.world().go_to(rm_chapter19out);
+                   }));
     catalog.define(Kind::static_credits, static_cut([](Self& self) {
-        close_act(self.world());
-        self.world().go_to(rm_menu);
-    }));
+                       close_act(self.world());
+                       self.world().go_to(rm_menu);
+                   }));
 }
 
 Behaviour black_screen() { return Behaviour().sprite(spr_black).depth(depths::fade).look(fills_screen); }
@@ -72,9 +72,9 @@ void define_fades(Catalog& catalog) {
     catalog.define(Kind::fade_in_long, fade_from_black(0.01));
     catalog.define(Kind::fade_out_medium, fade_to_black(0.01, next_room));
     catalog.define(Kind::fade_out_long, fade_to_black(0.005, [](Self& self) {
-        self.world().create(Kind::static_);
-        self.destroy();
-    }));
+                       self.world().create(Kind::static_);
+                       self.destroy();
+                   }));
 
     catalog.define(Kind::black, black_screen()).with(after(finish, 100, next_room));
     catalog.define(Kind::blackout, black_screen()).with(after(finish, 60, [](Self& self) {

@@ -18,7 +18,8 @@ constexpr Timer flicker{1};
 /// Yellow over a red copy, which lies so many pixels up and to the right.
 void draw_lettering(Painter& painter, std::string_view text, Point at, Font font, double relief) {
     painter.text(text, at, {.font = font, .colour = colours::red, .centred = true});
-    painter.text(text, at + Point{-relief, relief}, {.font = font, .colour = colours::yellow, .centred = true});
+    painter.text(text, at + Point{-relief, relief},
+                 {.font = font, .colour = colours::yellow, .centred = true});
 }
 
 void draw_screen(const Self& self, Painter& painter) {
@@ -41,11 +42,12 @@ void define_machine(Catalog& catalog) {
             self.world().lives = 3;
             self.world().score = 0;
         })
-        .on_timer(send_enemy, [](Self& self) {
-            World& world = self.world();
-            self.set_timer(send_enemy, world.last_flip({60, 80, 40}));
-            world.create(Kind::enemy, {world.one_in(2) ? -16.0 : 272.0, hero_start.y});
-        })
+        .on_timer(send_enemy,
+                  [](Self& self) {
+                      World& world = self.world();
+                      self.set_timer(send_enemy, world.last_flip({60, 80, 40}));
+                      world.create(Kind::enemy, {world.one_in(2) ? -16.0 : 272.0, hero_start.y});
+                  })
         .on_step([](Self& self) {
             World& world = self.world();
             // The act's music has come along into this room, and must not play over the cabinet's.
@@ -55,9 +57,10 @@ void define_machine(Catalog& catalog) {
         .on_press(Key::escape, [](Self& self) { self.world().go_to(rm_chapter2hall); })
         .on_draw(draw_screen);
 
-    catalog.define(Kind::arcade_start, blinking_text([](const Self& self, Painter& painter) {
-            draw_lettering(painter, "投币！#按 E", in_view(self, {128, 48}), Font::large, 2);
-        }))
+    catalog
+        .define(Kind::arcade_start, blinking_text([](const Self& self, Painter& painter) {
+                    draw_lettering(painter, "投币！#按 E", in_view(self, {128, 48}), Font::large, 2);
+                }))
         .on_press(Key::e, [](Self& self) {
             World& world = self.world();
             world.all(Kind::hud_arcade).set_timer(send_enemy, 60);
@@ -66,9 +69,11 @@ void define_machine(Catalog& catalog) {
             self.destroy();
         });
 
-    catalog.define(Kind::game_over, blinking_text([](const Self& self, Painter& painter) {
-            draw_lettering(painter, "游戏结束！#按R重开#按ESC退出", in_view(self, {128, 48}), Font::text, 1);
-        }))
+    catalog
+        .define(Kind::game_over, blinking_text([](const Self& self, Painter& painter) {
+                    draw_lettering(painter, "游戏结束！#按R重开#按ESC退出", in_view(self, {128, 48}),
+                                   Font::text, 1);
+                }))
         .on_press(Key::r, [](Self& self) { self.world().restart_room(); });
 
     // The swimming pool of the game's summer camp.
@@ -101,22 +106,25 @@ void define_hero(Catalog& catalog) {
         .on_hold(Key::left, walks(-4, facing_left))
         .on_release(Key::right, stand)
         .on_release(Key::left, stand)
-        .on_press(Key::e, [](Self& self) {
-            if (stabbing(self)) return;
-            self.world().play(snd_arc_attack);
-            self.create(Kind::arcade_stab);
-            self.show_from_start(spr_arcade_playera);
-        })
+        .on_press(Key::e,
+                  [](Self& self) {
+                      if (stabbing(self)) return;
+                      self.world().play(snd_arc_attack);
+                      self.create(Kind::arcade_stab);
+                      self.show_from_start(spr_arcade_playera);
+                  })
         .with(at_end_of(spr_arcade_playera, [](Self& self) { self.show_from_start(spr_arcade_player); }))
-        .on_timer(flicker, [](Self& self) {
-            if (self[Var::hit] != 1) return;
-            self.alpha = 1 - self.alpha;
-            self.set_timer(flicker, 3);
-        })
-        .on_timer(recover, [](Self& self) {
-            self.alpha = 1;
-            self[Var::hit] = 0;
-        })
+        .on_timer(flicker,
+                  [](Self& self) {
+                      if (self[Var::hit] != 1) return;
+                      self.alpha = 1 - self.alpha;
+                      self.set_timer(flicker, 3);
+                  })
+        .on_timer(recover,
+                  [](Self& self) {
+                      self.alpha = 1;
+                      self[Var::hit] = 0;
+                  })
         .look([](const Self& self, Painter& painter) {
             if (self[Var::hit] == 0) draw_shadow(self, painter, prop_shadow);
             painter.draw(self);
@@ -165,18 +173,20 @@ void define_enemies(Catalog& catalog) {
             const Instance* hero = player(self.world());
             self.hspeed = (hero != nullptr ? hero->x : hero_start.x) > self.x ? 3 : -3;
         })
-        .on_touch(Kind::arcade_stab, [](Self& self, Instance& stab) {
-            if (!self.shows(spr_enemy)) return;
-            self.world().play(snd_arc_hit);
-            self.world().score += 10;
-            stab.destroy();
-            fall(self);
-        })
-        .on_touch(Kind::arcade_player, [](Self& self, Instance& hero) {
-            if (!self.shows(spr_enemy)) return;
-            fall(self);
-            hurt_hero(hero);
-        })
+        .on_touch(Kind::arcade_stab,
+                  [](Self& self, Instance& stab) {
+                      if (!self.shows(spr_enemy)) return;
+                      self.world().play(snd_arc_hit);
+                      self.world().score += 10;
+                      stab.destroy();
+                      fall(self);
+                  })
+        .on_touch(Kind::arcade_player,
+                  [](Self& self, Instance& hero) {
+                      if (!self.shows(spr_enemy)) return;
+                      fall(self);
+                      hurt_hero(hero);
+                  })
         .on_timer(clear_away, vanish)
         .on_leave_room(vanish);
 

@@ -49,12 +49,13 @@ void define_console(Catalog& catalog) {
         .on_create([](Self& self) { self.world().score = 0; })
         .on_step(stops(msc_stage1))
         .on_timer(serve, [](Self& self) { self.world().create(Kind::pong_ball, centre_spot); })
-        .on_timer(switch_off, [](Self& self) {
-            World& world = self.world();
-            world.create(Kind::pong_changes);
-            world.play(snd_arc_lose);
-            world.go_to(rm_chapter18house);
-        })
+        .on_timer(switch_off,
+                  [](Self& self) {
+                      World& world = self.world();
+                      world.create(Kind::pong_changes);
+                      world.play(snd_arc_lose);
+                      world.go_to(rm_chapter18house);
+                  })
         .on_draw([](const Self& self, Painter& painter) {
             draw_scanlines(self, painter);
             if (self.world().exists(Kind::pong_start)) return;
@@ -68,13 +69,15 @@ void define_console(Catalog& catalog) {
         catalog.define(whisper.kind, after(fade, 15, vanish))
             .depth(depths::icon)
             .on_draw([word = whisper.word](const Self& self, Painter& painter) {
-                painter.text(word, in_view(self, {128, 48}), {.font = Font::title, .colour = colours::red, .centred = true});
+                painter.text(word, in_view(self, {128, 48}),
+                             {.font = Font::title, .colour = colours::red, .centred = true});
             });
     }
 
-    catalog.define(Kind::pong_start, blinking_text([](const Self& self, Painter& painter) {
-            painter.text("OTARI - POING##开始游戏#按E键", in_view(self, {128, 32}), lettering);
-        }))
+    catalog
+        .define(Kind::pong_start, blinking_text([](const Self& self, Painter& painter) {
+                    painter.text("OTARI - POING##开始游戏#按E键", in_view(self, {128, 32}), lettering);
+                }))
         .on_press(Key::e, start_match);
 }
 
@@ -119,7 +122,8 @@ void define_ball(Catalog& catalog) {
     catalog.define(Kind::pong_ball)
         .sprite(spr_pong_ball)
         .depth(depths::player)
-        .with(after(set_off, 25, [](Self& self) { self.move(45 + 90 * std::floor(self.world().random(4)), 3.5); }))
+        .with(after(set_off, 25,
+                    [](Self& self) { self.move(45 + 90 * std::floor(self.world().random(4)), 3.5); }))
         .on_touch(Kind::solid_block, rebound)
         .on_touch(Kind::pong_enemy, rebound)
         .on_touch(Kind::pong_player, rebound)

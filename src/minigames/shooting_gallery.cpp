@@ -34,14 +34,15 @@ void define_crosshair(Catalog& catalog) {
         .on_hold(Key::right, aims({8, 0}))
         .on_hold(Key::up, aims({0, -8}))
         .on_hold(Key::down, aims({0, 8}))
-        .on_press(Key::e, [](Self& self) {
-            if (self[Var::射击] != 1 || self[Var::hp] <= 0) return;
-            self[Var::射击] = 0;
-            self.set_timer(reload, 5);
-            self.create(Kind::gunball);
-            self.create(Kind::gunstream);
-            self.world().play(self.world().one_in(2) ? snd_western : snd_western2);
-        })
+        .on_press(Key::e,
+                  [](Self& self) {
+                      if (self[Var::射击] != 1 || self[Var::hp] <= 0) return;
+                      self[Var::射击] = 0;
+                      self.set_timer(reload, 5);
+                      self.create(Kind::gunball);
+                      self.create(Kind::gunstream);
+                      self.world().play(self.world().one_in(2) ? snd_western : snd_western2);
+                  })
         .on_timer(reload, [](Self& self) { self[Var::射击] = 1; })
         .on_step([](Self& self) {
             World& world = self.world();
@@ -51,12 +52,13 @@ void define_crosshair(Catalog& catalog) {
             world.go_to(rm_chapter17gallery);
         })
         // For each sheriff, the host takes a knife to the detective.
-        .on_timer(penalty, [](Self& self) {
-            self.create(3, Kind::drop_noblood, {64, 32});
-            self.create(4, Kind::drop_noblood, {128, 96});
-            for (const Sound sound : {snd_pain2, snd_stab, snd_knife_ui}) self.world().play(sound);
-            if (--self[Var::hp] == 0) self.set_timer(lose, 40);
-        })
+        .on_timer(penalty,
+                  [](Self& self) {
+                      self.create(3, Kind::drop_noblood, {64, 32});
+                      self.create(4, Kind::drop_noblood, {128, 96});
+                      for (const Sound sound : {snd_pain2, snd_stab, snd_knife_ui}) self.world().play(sound);
+                      if (--self[Var::hp] == 0) self.set_timer(lose, 40);
+                  })
         .on_timer(lose, creates(Kind::static_die))
         .on_draw([](const Self& self, Painter& painter) {
             // A frame for each life lost.
@@ -85,14 +87,17 @@ Behaviour target(Sprite walking, Sprite falling, Sound sound, const Action& outc
             const Instance* lower_row = self.world().first(Kind::spawner1);
             if (lower_row != nullptr && above(lower_row->y, self.y)) self.depth = upper_row_depth;
         })
-        .on_press(Key::e, [=](Self& self) {
-            const Instance* sight = self.world().first(Kind::crosshair);
-            if (sight == nullptr || (*sight)[Var::hp] <= 0 || !self.touches(*sight) || !self.shows(walking)) return;
-            self.hspeed = 0;
-            self.world().play(sound);
-            self.show_from_start(falling);
-            outcome(self);
-        })
+        .on_press(Key::e,
+                  [=](Self& self) {
+                      const Instance* sight = self.world().first(Kind::crosshair);
+                      if (sight == nullptr || (*sight)[Var::hp] <= 0 || !self.touches(*sight) ||
+                          !self.shows(walking))
+                          return;
+                      self.hspeed = 0;
+                      self.world().play(sound);
+                      self.show_from_start(falling);
+                      outcome(self);
+                  })
         .with(at_end_of(falling, vanish))
         .on_leave_room(vanish);
 }
@@ -102,9 +107,10 @@ void define_targets(Catalog& catalog) {
     catalog.define(Kind::spawner2, spawner(140));
 
     const auto score = [](Self& self) { ++self.world().score; };
-    catalog.define(Kind::bandit_game, target(spr_bandit, spr_bandit_die, snd_dialogue, score)).on_create([](Self& self) {
-        if (self.world().one_in(3)) self.become(Kind::sherrif_game);
-    });
+    catalog.define(Kind::bandit_game, target(spr_bandit, spr_bandit_die, snd_dialogue, score))
+        .on_create([](Self& self) {
+            if (self.world().one_in(3)) self.become(Kind::sherrif_game);
+        });
     const auto punish = [](Self& self) { self.world().all(Kind::crosshair).set_timer(penalty, 10); };
     catalog.define(Kind::sherrif_game, target(spr_sheriff, spr_sheriff_die, snd_wrong, punish));
 }

@@ -30,18 +30,21 @@ void define_ride_station(Catalog& catalog) {
             self.world().play(snd_rollercoaster);
         })
         .with(checkpoint_at_room_start())
-        .with(after(father_alights, 100, [](Self& self) {
-            self.create(Kind::dadw);
-            self.set_timer(detective_alights, 32);
-        }))
-        .on_timer(detective_alights, [](Self& self) {
-            self.create(Kind::copnpc5);
-            self.set_timer(return_view, 90);
-        })
-        .on_timer(return_view, [](Self& self) {
-            self.world().view(0).follows = Kind::playerpar;
-            self.set_timer(killer_speaks, 50);
-        })
+        .with(after(father_alights, 100,
+                    [](Self& self) {
+                        self.create(Kind::dadw);
+                        self.set_timer(detective_alights, 32);
+                    }))
+        .on_timer(detective_alights,
+                  [](Self& self) {
+                      self.create(Kind::copnpc5);
+                      self.set_timer(return_view, 90);
+                  })
+        .on_timer(return_view,
+                  [](Self& self) {
+                      self.world().view(0).follows = Kind::playerpar;
+                      self.set_timer(killer_speaks, 50);
+                  })
         .on_timer(killer_speaks, [](Self& self) {
             self.world().destroy(Kind::ride1_2);
             self.world().create(Kind::killerdia10);
@@ -59,23 +62,25 @@ void define_gate(Catalog& catalog) {
     catalog.define(Kind::copsus, figure(spr_cop))
         .with(after(suspect, 30, creates(Kind::susdia)))
         .with(footsteps(spr_copw, snd_footstep2))
-        .on_touch(Kind::castle_trigger, [](Self& self, Instance& /*line*/) {
-            if (self[Var::door] != 0) return;
-            World& world = self.world();
-            self[Var::door] = 1;
-            self.hspeed = 0;
-            self.show(spr_cop);
-            world.all(Kind::dadsus).set_hspeed(0).show(spr_dad);
-            world.all(Kind::castlebars).set_vspeed(8).set_timer(timers::castlebars_stop, 13);
-            self.x += 8;
-            self.depth = depths::scenery;
-            world.play(snd_gates);
-            self.set_timer(turn_round, 30);
-        })
-        .on_timer(turn_round, [](Self& self) {
-            self.flipped = true;
-            self.set_timer(speak, 15);
-        })
+        .on_touch(Kind::castle_trigger,
+                  [](Self& self, Instance& /*line*/) {
+                      if (self[Var::door] != 0) return;
+                      World& world = self.world();
+                      self[Var::door] = 1;
+                      self.hspeed = 0;
+                      self.show(spr_cop);
+                      world.all(Kind::dadsus).set_hspeed(0).show(spr_dad);
+                      world.all(Kind::castlebars).set_vspeed(8).set_timer(timers::castlebars_stop, 13);
+                      self.x += 8;
+                      self.depth = depths::scenery;
+                      world.play(snd_gates);
+                      self.set_timer(turn_round, 30);
+                  })
+        .on_timer(turn_round,
+                  [](Self& self) {
+                      self.flipped = true;
+                      self.set_timer(speak, 15);
+                  })
         .on_timer(speak, creates(Kind::gatedia));
     catalog.define(Kind::dadsus, figure(spr_dad))
         .with(footsteps(spr_dadw, snd_footstep1))

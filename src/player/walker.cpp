@@ -5,23 +5,28 @@ namespace {
 
 constexpr int patience = 300;
 
-Sprite dressed(const Self& self, const Gait& gait, Sprite pose) { return gait.dress ? gait.dress(self, pose) : pose; }
+Sprite dressed(const Self& self, const Gait& gait, Sprite pose) {
+    return gait.dress ? gait.dress(self, pose) : pose;
+}
 
-bool takes_keys(const Self& self, const Gait& gait) { return !in_dialogue(self.world()) && !(gait.busy && gait.busy(self)); }
+bool takes_keys(const Self& self, const Gait& gait) {
+    return !in_dialogue(self.world()) && !(gait.busy && gait.busy(self));
+}
 
 Behaviour arrow(const Gait& gait, Key key, int viewdir) {
     const double stride = viewdir == facing_right ? gait.pace : -gait.pace;
     return Behaviour()
-        .on_hold(key, [=](Self& self) {
-            if (!takes_keys(self, gait)) return;
-            const bool free = self.is_free({stride, 0});
-            if (free) {
-                self[Var::viewdir] = viewdir;
-                self.x += stride;
-                self.set_timer(stride_over, 2);
-            }
-            self.show(dressed(self, gait, free ? gait.walking : gait.standing));
-        })
+        .on_hold(key,
+                 [=](Self& self) {
+                     if (!takes_keys(self, gait)) return;
+                     const bool free = self.is_free({stride, 0});
+                     if (free) {
+                         self[Var::viewdir] = viewdir;
+                         self.x += stride;
+                         self.set_timer(stride_over, 2);
+                     }
+                     self.show(dressed(self, gait, free ? gait.walking : gait.standing));
+                 })
         .on_release(key, [=](Self& self) {
             if (takes_keys(self, gait)) self.show(dressed(self, gait, gait.standing));
         });
@@ -34,9 +39,11 @@ Behaviour walker(const Gait& gait) {
         .with(starts_with(Var::viewdir, gait.viewdir))
         .with(arrow(gait, Key::right, facing_right))
         .with(arrow(gait, Key::left, facing_left))
-        .on_timer(stride_over, [=](Self& self) {
-            if (self.shows(dressed(self, gait, gait.walking))) self.show(dressed(self, gait, gait.standing));
-        })
+        .on_timer(stride_over,
+                  [=](Self& self) {
+                      if (self.shows(dressed(self, gait, gait.walking)))
+                          self.show(dressed(self, gait, gait.standing));
+                  })
         .on_step([](Self& self) { self.flipped = self[Var::viewdir] != facing_right; })
         .with(stands_and_idles(gait))
         .with(fade_in_at_room_start());
@@ -60,6 +67,8 @@ Behaviour footsteps_on_ground(Sprite walk, Sound (*ground)(const Self&)) {
     return at_frame(walk, 9, tread).with(at_frame(walk, 21, tread));
 }
 
-Behaviour running_footsteps(Sprite run, Sound sound) { return sounds_at(run, 6, sound).with(sounds_at(run, 14, sound)); }
+Behaviour running_footsteps(Sprite run, Sound sound) {
+    return sounds_at(run, 6, sound).with(sounds_at(run, 14, sound));
+}
 
 }  // namespace mossbay

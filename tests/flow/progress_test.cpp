@@ -48,7 +48,8 @@ TEST(UnlockRecord, OutlastsARestartAndTheLoadingOfAnEarlierChapter) {
 }
 
 TEST(Failure, EachKindReloadsTheCheckpointAfterItsDelayAndTheStatic) {
-    for (const auto& [failure, steps] : {std::pair{Kind::alert, 100}, {Kind::got_away, 100}, {Kind::reddead, 50}}) {
+    for (const auto& [failure, steps] :
+         {std::pair{Kind::alert, 100}, {Kind::got_away, 100}, {Kind::reddead, 50}}) {
         Stage stage;
         save_checkpoint(stage.world);
         stage.run();
@@ -74,12 +75,18 @@ TEST(Failure, WithNoCheckpointLeadsToTheMenuEmptyHanded) {
 TEST(Menu, MovesOneItemAPressAndAFailedLoadChangesNothing) {
     Stage stage;
     World& world = stage.world;
-    for (const Kind kind : {Kind::chapter_select, Kind::tvmenu, Kind::playmenu, Kind::loadmenu, Kind::selectmenu, Kind::quitmenu})
+    for (const Kind kind : {Kind::chapter_select, Kind::tvmenu, Kind::playmenu, Kind::loadmenu,
+                            Kind::selectmenu, Kind::quitmenu})
         world.create(kind);
     unlock_act(world, 1);
     stage.run(30);
-    for (const auto& [key, item] : {std::pair{Key::up, Kind::playmenu}, {Key::down, Kind::loadmenu}, {Key::down, Kind::selectmenu},
-                                    {Key::down, Kind::quitmenu}, {Key::down, Kind::quitmenu}, {Key::up, Kind::selectmenu}, {Key::up, Kind::loadmenu}}) {
+    for (const auto& [key, item] : {std::pair{Key::up, Kind::playmenu},
+                                    {Key::down, Kind::loadmenu},
+                                    {Key::down, Kind::selectmenu},
+                                    {Key::down, Kind::quitmenu},
+                                    {Key::down, Kind::quitmenu},
+                                    {Key::up, Kind::selectmenu},
+                                    {Key::up, Kind::loadmenu}}) {
         stage.press(key);
         stage.run(3);
         ASSERT_TRUE(world.has(item, Var::select, 1)) << world.catalog().name(item);

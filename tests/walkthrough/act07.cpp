@@ -64,7 +64,8 @@ void cross_the_dance_floor(Pilot& pilot) {
 void give_way(Pilot& pilot) {
     meet_the_charge(pilot);
     for (int presses = 0; presses < 29; ++presses) pilot.press(Key::e);
-    pilot.wait_until([](const World& world) { return world.shows(Kind::dad_brace, spr_dad_dead); }, "the stab");
+    pilot.wait_until([](const World& world) { return world.shows(Kind::dad_brace, spr_dad_dead); },
+                     "the stab");
     pilot.wait(60);
     pilot.notice("stabbed");
 }

@@ -17,7 +17,8 @@ void take_hanks_uniform(Pilot& pilot) {
         Key::e, [](const World& world) { return world.shows(Kind::clown_cuff, spr_clown_cuffs); },
         "the chain to tighten");
     pilot.notice("throttling");
-    pilot.mash(Key::e, [](const World& world) { return world.exists(Kind::clown); }, "Hank to die");
+    pilot.mash(
+        Key::e, [](const World& world) { return world.exists(Kind::clown); }, "Hank to die");
     pilot.wait_for(Kind::swat_dead);
     pilot.walk_to(Kind::doors3);
     pilot.expect(!pilot.prompted(), "no way in for a clown");
@@ -148,7 +149,8 @@ void steal_before_the_officer(Pilot& pilot) { pick_pocket_at(pilot, 690); }
 /// From as near to it as the card ever comes.
 void steal_and_run_for_the_armoury(Pilot& pilot) {
     pick_pocket_at(pilot, 736);
-    pilot.walk_until(Key::right, [](const World& world) { return world.exists(Kind::static_die); }, "the alarm");
+    pilot.walk_until(
+        Key::right, [](const World& world) { return world.exists(Kind::static_die); }, "the alarm");
     pilot.expect(pilot.me().farther_than(48, Kind::celldoor5), "the armoury to be out of reach");
 }
 

@@ -63,7 +63,8 @@ void leave_the_boat(Pilot& pilot) {
 
 void be_sawn(Pilot& pilot) {
     for (const Sprite stage : {spr_duckcop2, spr_duckcop3}) {
-        pilot.wait_until([&](const World& /*now*/) { return pilot.the(Kind::duck_cop).shows(stage); }, "the saw");
+        pilot.wait_until([&](const World& /*now*/) { return pilot.the(Kind::duck_cop).shows(stage); },
+                         "the saw");
         pilot.wait(20);
         pilot.notice("sawn");
     }
@@ -152,7 +153,8 @@ void gather_the_costume(Pilot& pilot) {
     pilot.go_through(Kind::grey_exit3);
 
     pilot.walk_to(Kind::reporter_cross);
-    pilot.expect(!pilot.prompted() && !world.exists(Kind::filterdark), "the lit stage, and nothing to do there");
+    pilot.expect(!pilot.prompted() && !world.exists(Kind::filterdark),
+                 "the lit stage, and nothing to do there");
     return_to_town(pilot);
     pilot.expect(!world.exists(Kind::arm1) && world.exactly_one(Kind::head_ui), "the town as it was left");
     pilot.use(Kind::torso);

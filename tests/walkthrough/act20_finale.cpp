@@ -56,7 +56,8 @@ double side(const Pilot& pilot) { return pilot.me().x > pilot.the(Kind::dadpatro
 /// Until the moment at which the father turns his back.
 void wait_for_his_back(Pilot& pilot) {
     const auto looks_here = [&] { return pilot.the(Kind::dadpatrol2).facing() == side(pilot); };
-    pilot.wait_until([&](const World& /*now*/) { return pilot.the(Kind::dadpatrol2)[Var::hurt] == 0; }, "him to recover");
+    pilot.wait_until([&](const World& /*now*/) { return pilot.the(Kind::dadpatrol2)[Var::hurt] == 0; },
+                     "him to recover");
     pilot.wait_until([&](const World& /*now*/) { return looks_here(); }, "him to look this way");
     pilot.wait_until([&](const World& /*now*/) { return !looks_here(); }, "him to look away");
     pilot.wait(Pilot::reaction_time);
@@ -69,7 +70,9 @@ void hide(Pilot& pilot, double on_side) {
 
 void stab(Pilot& pilot) {
     wait_for_his_back(pilot);
-    pilot.walk_until(side(pilot) > 0 ? Key::left : Key::right, [&](const World& /*now*/) { return pilot.prompted(); }, "his back");
+    pilot.walk_until(
+        side(pilot) > 0 ? Key::left : Key::right, [&](const World& /*now*/) { return pilot.prompted(); },
+        "his back");
     pilot.answer();
     pilot.wait_for(Kind::clowncut);
     notice_after(pilot, 4, "stab");

@@ -20,7 +20,8 @@ constexpr char usage[] =
     "       mossbay-bake sheet DATA_DIR OUT.png [--scale N] [--every K] NAME[*]...";
 
 int bake(const Folders& folders) {
-    const std::vector<FrontEnd> front_ends = {{plan_figures, figures_code}, 
+    const std::vector<FrontEnd> front_ends = {
+        {plan_figures, figures_code},
         {plan_places, places_code},
         {plan_sounds, sounds_code},
     };

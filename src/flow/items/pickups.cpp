@@ -65,7 +65,8 @@ Action gives(Kind icon, Sound sound, int music_stage) {
 void define_pickups(Catalog& catalog) {
     for (const Pickup& row : pickups) catalog.define(row.kind, pickup(row));
 
-    const Pickup clawhammer{Kind::clawhammer, spr_clawhammer, prompt_at({-16, -48}, "锤子"), Kind::clawhammer_ui};
+    const Pickup clawhammer{Kind::clawhammer, spr_clawhammer, prompt_at({-16, -48}, "锤子"),
+                            Kind::clawhammer_ui};
     catalog.define(clawhammer.kind, pickup(clawhammer)).look(unshadowed);
 
     // These only look like pickups: a second mace on its museum mount, and rubble in two shapes.

@@ -29,22 +29,26 @@ void define_studio_camera(Catalog& catalog) {
 Behaviour covered_pickup(Sprite sprite, std::string_view word, const Action& take) {
     const auto uncovered = [](const Self& self) { return self[Var::使用] == 1; };
     return lying(sprite, 30, uncovered)
-        .with(offers(raised_prompt(word), [=](const Self& self) { return uncovered(self) && touches_player(self); }, take));
+        .with(offers(
+            raised_prompt(word), [=](const Self& self) { return uncovered(self) && touches_player(self); },
+            take));
 }
 
 Behaviour locker_item(Sprite sprite, std::string_view word, const Action& take) {
     static constexpr int behind_the_door = 15;
     return covered_pickup(sprite, word, take)
         .depth(behind_the_door)
-        .on_touch(Kind::weaponlocker, [](Self& self, Instance& locker) {
-            if (locker[Var::使用] == 0) self[Var::使用] = 1;
-        })
+        .on_touch(Kind::weaponlocker,
+                  [](Self& self, Instance& locker) {
+                      if (locker[Var::使用] == 0) self[Var::使用] = 1;
+                  })
         .on_step([](Self& self) { self.depth = self[Var::使用] == 1 ? depths::pickup : behind_the_door; });
 }
 
 /// Officers of that kind raise the alarm if any of them has the thief on the side that he watches.
 void witness_theft(World& world, Kind officers, bool (*watches)(const Self&), Sprite alarmed) {
-    if (std::ranges::none_of(world.instances(officers), [=](const Instance* each) { return watches(*each); })) return;
+    if (std::ranges::none_of(world.instances(officers), [=](const Instance* each) { return watches(*each); }))
+        return;
     world.play(snd_alert);
     world.all(officers).create(Kind::alert, {0, -48}).show(alarmed);
 }
@@ -93,7 +97,8 @@ void define_bear_trap(Catalog& catalog) {
 }
 
 bool mirror_is_whole(const World& world) {
-    return std::ranges::any_of(world.instances(Kind::mirror), [](const Instance* each) { return each->at_frame(0); });
+    return std::ranges::any_of(world.instances(Kind::mirror),
+                               [](const Instance* each) { return each->at_frame(0); });
 }
 
 }  // namespace
@@ -103,7 +108,8 @@ void define_special_pickups(Catalog& catalog) {
     define_keycard(catalog);
     define_bear_trap(catalog);
 
-    catalog.define(Kind::crucifix, covered_pickup(spr_crucifix, "十字架", gives(Kind::crucifix_ui, snd_knife_ui, 2)));
+    catalog.define(Kind::crucifix,
+                   covered_pickup(spr_crucifix, "十字架", gives(Kind::crucifix_ui, snd_knife_ui, 2)));
     catalog.define(Kind::cknife, locker_item(spr_cknife, "小刀", gives(Kind::cknife_ui, snd_knife_ui)));
     catalog.define(Kind::grenade, locker_item(spr_grenade, "烟雾弹", gives(Kind::grenade_ui, snd_trap)));
     catalog.define(Kind::goggles, locker_item(spr_goggles, "红外线", gives(Kind::goggles_ui, snd_suit)));
@@ -121,18 +127,20 @@ void define_special_pickups(Catalog& catalog) {
             prompt_at({0, -32}, "头"), [](const Self& self) { return self.within(15, Kind::playerpar); },
             gives(Kind::head_ui, snd_item_ui)));
 
-    catalog.define(Kind::note, lying(spr_note)).with(offers(raised_prompt("阅读"), touches_player, [](Self& self) {
-        self.world().play(snd_item_ui);
-        self.world().create(Kind::notedia);
-        self.destroy();
-    }));
+    catalog.define(Kind::note, lying(spr_note))
+        .with(offers(raised_prompt("阅读"), touches_player, [](Self& self) {
+            self.world().play(snd_item_ui);
+            self.world().create(Kind::notedia);
+            self.destroy();
+        }));
 
     // The toy rifle on the counter of the shooting gallery.
-    catalog.define(Kind::gun, lying(spr_gun)).with(offers(raised_prompt("开始"), touches_player, [](Self& self) {
-        self.world().play(snd_rack);
-        self.world().go_to_next_room();
-        self.destroy();
-    }));
+    catalog.define(Kind::gun, lying(spr_gun))
+        .with(offers(raised_prompt("开始"), touches_player, [](Self& self) {
+            self.world().play(snd_rack);
+            self.world().go_to_next_room();
+            self.destroy();
+        }));
 }
 
 }  // namespace mossbay

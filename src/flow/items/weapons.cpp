@@ -12,7 +12,8 @@ namespace mossbay {
 namespace {
 
 /// The second slot's icon, with the rounds left written on it.
-Behaviour ammunition_counter(Sprite sprite, int rounds, const Condition& shown, Point place, TextStyle style) {
+Behaviour ammunition_counter(Sprite sprite, int rounds, const Condition& shown, Point place,
+                             TextStyle style) {
     return item_icon(sprite, 1, shown)
         .survives()
         .with(starts_with(Var::shells, rounds))
@@ -32,14 +33,15 @@ void define_shotgun(Catalog& catalog) {
     catalog.define(Kind::shotgun_ui, item_icon(spr_shotgun_ui, 0, shotgun_shown))
         .survives()
         .on_create(creates(Kind::shells_ui));
-    catalog.define(Kind::shells_ui,
-                   ammunition_counter(spr_shells_ui, full, shotgun_shown, {82, 27}, {.colour = colours::red}));
+    catalog.define(Kind::shells_ui, ammunition_counter(spr_shells_ui, full, shotgun_shown, {82, 27},
+                                                       {.colour = colours::red}));
 
-    catalog.define(Kind::ammo, lying(spr_ammo)).with(offers(raised_prompt("弹药"), touches_player, [](Self& self) {
-        self.world().play(snd_rack);
-        self.world().all(Kind::shells_ui).set(Var::shells, full);
-        self.destroy();
-    }));
+    catalog.define(Kind::ammo, lying(spr_ammo))
+        .with(offers(raised_prompt("弹药"), touches_player, [](Self& self) {
+            self.world().play(snd_rack);
+            self.world().all(Kind::shells_ui).set(Var::shells, full);
+            self.destroy();
+        }));
 }
 
 bool crossbow_shown(const Self& self) {
@@ -74,9 +76,10 @@ void define_crossbow(Catalog& catalog) {
     catalog.define(Kind::bow_ui, item_icon(spr_bow_ui, 0, crossbow_shown))
         .survives()
         .on_create(creates(Kind::bolts_ui))
-        .on_press(Key::q, [](Self& self) {
-            if (!in_dialogue(self.world())) self.set_timer(toggle_aim, 1);
-        })
+        .on_press(Key::q,
+                  [](Self& self) {
+                      if (!in_dialogue(self.world())) self.set_timer(toggle_aim, 1);
+                  })
         .on_timer(toggle_aim, [](Self& self) {
             World& world = self.world();
             if (world.exactly_one(Kind::cop)) {
@@ -141,7 +144,9 @@ void define_weapons(Catalog& catalog) {
     define_pistol(catalog);
 
     // The revolver on the roulette table; `hp` counts its chambers. Whoever takes it up hides it.
-    catalog.define(Kind::magnum, prop(spr_magnum, wall_shadow)).depth(depths::particle).with(starts_with(Var::hp, 6));
+    catalog.define(Kind::magnum, prop(spr_magnum, wall_shadow))
+        .depth(depths::particle)
+        .with(starts_with(Var::hp, 6));
 
     catalog.define(Kind::shield_item, prop(spr_shield_item, wall_shadow))
         .depth(depths::player - 1)

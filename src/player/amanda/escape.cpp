@@ -8,13 +8,17 @@ namespace mossbay {
 namespace {
 
 void define_run(Catalog& catalog) {
-    catalog.define(Kind::amanda_playable, walker({.standing = spr_amanda2, .walking = spr_amanda2_run, .pace = 6, .viewdir = facing_left}))
+    catalog
+        .define(
+            Kind::amanda_playable,
+            walker({.standing = spr_amanda2, .walking = spr_amanda2_run, .pace = 6, .viewdir = facing_left}))
         .with(running_footsteps(spr_amanda2_run, snd_footstep3))
-        .on_touch(Kind::turner, [](Self& self, Instance& snag) {
-            self.become(Kind::amanda_trip);
-            play_all(self.world(), {snd_jump, snd_trip});
-            snag.destroy();
-        })
+        .on_touch(Kind::turner,
+                  [](Self& self, Instance& snag) {
+                      self.become(Kind::amanda_trip);
+                      play_all(self.world(), {snd_jump, snd_trip});
+                      snag.destroy();
+                  })
         .on_room_start([](Self& self) { set_music_stage(self.world(), 3); })
         .with(checkpoint_at_room_start());
 }
@@ -28,11 +32,12 @@ void define_trip(Catalog& catalog) {
             self.hspeed = 9;
             self.friction = 0.4;
         })
-        .with(after(land, 25, [](Self& self) {
-            self.world().play(snd_bodyhit);
-            self.show(spr_amanda_fallen);
-            self.set_timer(get_up, 60);
-        }))
+        .with(after(land, 25,
+                    [](Self& self) {
+                        self.world().play(snd_bodyhit);
+                        self.show(spr_amanda_fallen);
+                        self.set_timer(get_up, 60);
+                    }))
         .on_timer(get_up, [](Self& self) { self.show_from_start(spr_amanda_getup); })
         .with(at_end_of(spr_amanda_getup, [](Self& self) {
             self.become_without_creation(Kind::amanda_playable);
@@ -60,16 +65,18 @@ void define_pipe(Catalog& catalog) {
     catalog.define(Kind::amanda_pipe, player_form(spr_amanda_pipe))
         .with(arms_after())
         .with(starts_with(Var::hp, 15))
-        .with(on_stroke(second_action_prompt({36, -16}), [](Self& self) {
-            self.create(self.world().one_in(2) ? 3 : 2, Kind::spark, {-20, 24});
-            self.world().play(snd_pipe_hit);
-            self.show_from_start(spr_amanda_pipes);
-            --self[Var::hp];
-        }))
-        .with(at_end_of(spr_amanda_pipes, [](Self& self) {
-            self.show(spr_amanda_pipe);
-            self[Var::kill] = window_open;
-        }))
+        .with(on_stroke(second_action_prompt({36, -16}),
+                        [](Self& self) {
+                            self.create(self.world().one_in(2) ? 3 : 2, Kind::spark, {-20, 24});
+                            self.world().play(snd_pipe_hit);
+                            self.show_from_start(spr_amanda_pipes);
+                            --self[Var::hp];
+                        }))
+        .with(at_end_of(spr_amanda_pipes,
+                        [](Self& self) {
+                            self.show(spr_amanda_pipe);
+                            self[Var::kill] = window_open;
+                        }))
         .on_step([](Self& self) {
             if (self[Var::hp] < 0) break_lock(self);
         });

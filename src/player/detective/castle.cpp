@@ -29,7 +29,9 @@ void define_meeting(Catalog& catalog) {
         }));
     catalog.define(Kind::dadapp, figure(spr_dadapp))
         .with(slides(7))
-        .on_create([](Self& self) { play_all(self.world(), {snd_grunt, snd_rack}); })
+        .on_create([](Self& self) {
+            play_all(self.world(), {snd_grunt, snd_rack});
+        })
         .with(at_end_of(spr_dadapp, shows(spr_dadaim)));
 }
 
@@ -37,7 +39,10 @@ void define_meeting(Catalog& catalog) {
 void define_hack(Catalog& catalog) {
     catalog.define(Kind::cophack, figure(spr_cophack, unmirrored_shadow))
         .with(checkpoint_at_room_start())
-        .with(at_frame(spr_cophack, 10, [](Self& self) { self.create(4, Kind::spark, {24, 12}); }))
+        .with(at_frame(spr_cophack, 10,
+                       [](Self& self) {
+                           self.create(4, Kind::spark, {24, 12});
+                       }))
         .on_timer(timers::cophack_finish, [](Self& self) {
             World& world = self.world();
             self.show(spr_cop);

@@ -24,15 +24,18 @@ void define_chase(Catalog& catalog) {
     catalog.define(Kind::coprun2, player_form(spr_cop, unmirrored_shadow))
         .with(starts_with(Var::run, 1))
         .with(checkpoint_at_room_start())
-        .with(after(timers::coprun2_run, 17, [](Self& self) {
-            if (self[Var::run] != 1) return;
-            self.hspeed = 5;
-            self.show(spr_coprun);
-        }))
+        .with(after(timers::coprun2_run, 17,
+                    [](Self& self) {
+                        if (self[Var::run] != 1) return;
+                        self.hspeed = 5;
+                        self.show(spr_coprun);
+                    }))
         .with(running_footsteps(spr_coprun, snd_footstep2))
         .on_step([](Self& self) {
             World& world = self.world();
-            if (self[Var::run] != 1 || !self.within(60, Kind::amanda_run) || !world.shows(Kind::amanda_run, spr_amanda)) return;
+            if (self[Var::run] != 1 || !self.within(60, Kind::amanda_run) ||
+                !world.shows(Kind::amanda_run, spr_amanda))
+                return;
             self[Var::run] = 0;
             self.friction = 0.7;
             self.show(spr_cop);

@@ -37,7 +37,9 @@ void give_control_to_detective(Self& self) {
 void be_shot_at(Self& self) {
     World& world = self.world();
     Instance* bolts = world.first(Kind::bolts_ui);
-    if (self[Var::使用] != 1 || !self.touches(Kind::crosshair2) || bolts == nullptr || (*bolts)[Var::shells] <= 0) return;
+    if (self[Var::使用] != 1 || !self.touches(Kind::crosshair2) || bolts == nullptr ||
+        (*bolts)[Var::shells] <= 0)
+        return;
     --(*bolts)[Var::shells];
     self.show(spr_clownchoke);
     self[Var::使用] = 0;
@@ -98,7 +100,8 @@ void define_choke_rescue(Catalog& catalog) {
             self.world().stop(msc_games);
             if (self.shows(spr_clown)) return stop_music(self);
             self.world().keep_playing(msc_stage4);
-            if (self[Var::使用] == 1 && same(self.hspeed, 0)) self.show(self.touches(Kind::crosshair2) ? spr_clownchoke2 : spr_clownchoke);
+            if (self[Var::使用] == 1 && same(self.hspeed, 0))
+                self.show(self.touches(Kind::crosshair2) ? spr_clownchoke2 : spr_clownchoke);
         })
         .on_touch(Kind::dadaim17, seize)
         .on_timer(hand_over, give_control_to_detective)

@@ -11,12 +11,13 @@ constexpr int facing_down = 270;
 
 Behaviour arrow(Key key, int viewdir) {
     return Behaviour()
-        .on_hold(key, [=](Self& self) {
-            if (in_dialogue(self.world()) || !self.is_free(heading(viewdir, 8))) return;
-            self[Var::viewdir] = viewdir;
-            self.jump_to(self.position() + heading(viewdir, 3));
-            self.show(spr_cop_crawlw);
-        })
+        .on_hold(key,
+                 [=](Self& self) {
+                     if (in_dialogue(self.world()) || !self.is_free(heading(viewdir, 8))) return;
+                     self[Var::viewdir] = viewdir;
+                     self.jump_to(self.position() + heading(viewdir, 3));
+                     self.show(spr_cop_crawlw);
+                 })
         .on_release(key, [=](Self& self) {
             if (!in_dialogue(self.world()) && self[Var::viewdir] == viewdir) self.show(spr_cop_crawl);
         });

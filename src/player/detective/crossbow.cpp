@@ -60,12 +60,14 @@ void define_bolt(Catalog& catalog) {
         .sprite(spr_bolt)
         .depth(depths::particle)
         .on_create([](Self& self) {
-            if (const Instance* cross = crosshair(self)) self.angle = direction_of(cross->position() - self.position());
+            if (const Instance* cross = crosshair(self))
+                self.angle = direction_of(cross->position() - self.position());
             self.move(self.angle, 15);
         })
         .on_leave_room([](Self& self) {
             World& world = self.world();
-            if (world.exactly_one(Kind::clownchoke) && world.exists(Kind::dadchoke)) world.all(Kind::clownchoke).set(Var::使用, 1);
+            if (world.exactly_one(Kind::clownchoke) && world.exists(Kind::dadchoke))
+                world.all(Kind::clownchoke).set(Var::使用, 1);
             end_aim_mode(self);
             self.destroy();
         });
@@ -104,23 +106,26 @@ void define_jointed_aim(Catalog& catalog) {
         .on_create([](Self& self) { self.flipped = self[Var::viewdir] != facing_right; })
         .on_step([](Self& self) {
             const Instance* cross = crosshair(self);
-            if (cross != nullptr && self.farther_than(32, Kind::crosshair2)) self.flipped = !above(cross->x, self.x);
+            if (cross != nullptr && self.farther_than(32, Kind::crosshair2))
+                self.flipped = !above(cross->x, self.x);
         });
     catalog.define(Kind::cophead, aiming_piece(spr_cophead, {1, -12}));
 
     const Condition loaded = [](const Self& self) {
         const Instance* bolts = self.world().first(Kind::bolts_ui);
-        return self[Var::kill] == window_open && crosshair(self) != nullptr && bolts != nullptr && (*bolts)[Var::shells] > 0;
+        return self[Var::kill] == window_open && crosshair(self) != nullptr && bolts != nullptr &&
+               (*bolts)[Var::shells] > 0;
     };
     catalog.define(Kind::copbow, aiming_piece(spr_copbow, {-8, -6}))
         .with(arms_after())
-        .with(offers_either_way(second_action_prompt({-32, -24}), loaded, [](Self& self) {
-            self.create(Kind::bolt);
-            self.world().all(Kind::bolts_ui).add(Var::shells, -1);
-            self[Var::kill] = window_shut;
-            self.show_from_start(spr_copbows);
-            self.world().play(snd_crossbow);
-        }))
+        .with(offers_either_way(second_action_prompt({-32, -24}), loaded,
+                                [](Self& self) {
+                                    self.create(Kind::bolt);
+                                    self.world().all(Kind::bolts_ui).add(Var::shells, -1);
+                                    self[Var::kill] = window_shut;
+                                    self.show_from_start(spr_copbows);
+                                    self.world().play(snd_crossbow);
+                                }))
         .with(sounds_at(spr_copbows, 12, snd_rack))
         .with(at_end_of(spr_copbows, [](Self& self) {
             self.show(spr_copbow);

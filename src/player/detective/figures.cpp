@@ -27,11 +27,12 @@ void define_questioning(Catalog& catalog) {
     static constexpr Timer door_shuts{0};
     catalog.define(Kind::cop_npc2, player_form(spr_cop))
         .on_timer(timers::cop_npc2_speak, creates(Kind::amandadia2))
-        .on_timer(timers::cop_npc2_leave, [](Self& self) {
-            self.show(spr_copw);
-            self.flipped = false;
-            self.hspeed = 2;
-        })
+        .on_timer(timers::cop_npc2_leave,
+                  [](Self& self) {
+                      self.show(spr_copw);
+                      self.flipped = false;
+                      self.hspeed = 2;
+                  })
         .with(footsteps(spr_copw, snd_footstep_grass))
         .on_touch(Kind::celldoor4, [](Self& self, Instance& door) {
             self.world().play(snd_metaldoor);
@@ -40,7 +41,9 @@ void define_questioning(Catalog& catalog) {
             self.world().all(Kind::amanda_sit).set_timer(timers::amanda_sit_fade, 30);
             self.destroy();
         });
-    catalog.define(Kind::celldoor4, prop(spr_celldoor2)).depth(depths::door).on_timer(door_shuts, shows(spr_celldoor2));
+    catalog.define(Kind::celldoor4, prop(spr_celldoor2))
+        .depth(depths::door)
+        .on_timer(door_shuts, shows(spr_celldoor2));
 }
 
 /// He takes the disguised killer for one of his men, before and after the errand to the armoury.
@@ -48,7 +51,8 @@ void define_errand(Catalog& catalog) {
     catalog.define(Kind::cop_npc3, figure(spr_cop)).with(opens_within(60, Kind::diahank));
     catalog.define(Kind::cop_npc3_2, figure(spr_cop)).with(starts_with(Var::dia, 1)).on_step([](Self& self) {
         World& world = self.world();
-        const bool equipped = holds(world, Kind::cknife_ui) && holds(world, Kind::grenade_ui) && holds(world, Kind::goggles_ui);
+        const bool equipped =
+            holds(world, Kind::cknife_ui) && holds(world, Kind::grenade_ui) && holds(world, Kind::goggles_ui);
         if (self[Var::dia] != 1 || !equipped || !self.within(60, Kind::playerpar)) return;
         self[Var::dia] = 0;
         world.create(Kind::diahank2);
@@ -59,7 +63,8 @@ void define_errand(Catalog& catalog) {
 
 void define_detective_figures(Catalog& catalog) {
     // In his armchair, as the story opens.
-    catalog.define(Kind::copchair, player_form(spr_copchair, unmirrored_shadow)).with(fade_in_at_room_start());
+    catalog.define(Kind::copchair, player_form(spr_copchair, unmirrored_shadow))
+        .with(fade_in_at_room_start());
     define_arrest(catalog);
     define_questioning(catalog);
     define_errand(catalog);

@@ -37,30 +37,38 @@ void define_lunge(Catalog& catalog) {
             self.hspeed = 7;
             play_all(self.world(), {snd_dad_angry, msc_jump});
         })
-        .with(after(be_heard, 4, [](Self& self) { self.world().all(Kind::copgun).set(Var::viewdir, facing_left).set_flipped(true); }))
-        .on_touch(Kind::copgun, [](Self& self, Instance& detective) {
-            World& world = self.world();
-            set_music_stage(world, 3);
-            self.create(Kind::handgun_air, {32, 0});
-            release_player(world);
-            play_all(world, {snd_punch, snd_cough_short});
-            detective.create(2, Kind::drop_noblood, face);
-            detective.frame = 0;
-            detective.hspeed = 7;
-            detective.friction = 0.6;
-            detective.become(Kind::cophurt);
-            self.friction = 0.8;
-            self.show(spr_dadhit);
-            self.set_timer(accuse, 20);
-        })
+        .with(after(be_heard, 4,
+                    [](Self& self) {
+                        self.world().all(Kind::copgun).set(Var::viewdir, facing_left).set_flipped(true);
+                    }))
+        .on_touch(Kind::copgun,
+                  [](Self& self, Instance& detective) {
+                      World& world = self.world();
+                      set_music_stage(world, 3);
+                      self.create(Kind::handgun_air, {32, 0});
+                      release_player(world);
+                      play_all(world, {snd_punch, snd_cough_short});
+                      detective.create(2, Kind::drop_noblood, face);
+                      detective.frame = 0;
+                      detective.hspeed = 7;
+                      detective.friction = 0.6;
+                      detective.become(Kind::cophurt);
+                      self.friction = 0.8;
+                      self.show(spr_dadhit);
+                      self.set_timer(accuse, 20);
+                  })
         .on_timer(accuse, creates(Kind::angrydia))
-        .on_timer(timers::dadlunge_punch, [](Self& self) {
-            World& world = self.world();
-            set_music_stage(world, 4);
-            world.play(snd_punch);
-            self.show_from_start(spr_dadhits);
-            world.all(Kind::cophurt).add(Var::hp, -1).create(2, Kind::drop_noblood, face).show_from_start(spr_cophurts);
-        })
+        .on_timer(timers::dadlunge_punch,
+                  [](Self& self) {
+                      World& world = self.world();
+                      set_music_stage(world, 4);
+                      world.play(snd_punch);
+                      self.show_from_start(spr_dadhits);
+                      world.all(Kind::cophurt)
+                          .add(Var::hp, -1)
+                          .create(2, Kind::drop_noblood, face)
+                          .show_from_start(spr_cophurts);
+                  })
         .with(at_end_of(spr_dadhits, [](Self& self) {
             self.show(spr_dadhit);
             self.set_timer(timers::dadlunge_punch, 15);
@@ -73,13 +81,16 @@ void define_beating(Catalog& catalog) {
     static constexpr Timer look_back{2};
     catalog.define(Kind::cophurt, player_form(spr_cophurt))
         .with(starts_with(Var::hp, 5))
-        .on_timer(timers::cophurt_look_at_pistol, [](Self& self) {
-            self.world().view(1).follows = Kind::handgun2;
-            self.set_timer(look_back, 40);
-        })
+        .on_timer(timers::cophurt_look_at_pistol,
+                  [](Self& self) {
+                      self.world().view(1).follows = Kind::handgun2;
+                      self.set_timer(look_back, 40);
+                  })
         .on_timer(look_back, [](Self& self) { self.world().view(1).follows = Kind::playerpar; })
         .with(at_end_of(spr_cophurts, shows(spr_cophurt)))
-        .with(offers(second_action_prompt({28, -16}), [](const Self& self) { return self[Var::hp] < 0 && !self.shows(spr_cophit); },
+        .with(offers(
+            second_action_prompt({28, -16}),
+            [](const Self& self) { return self[Var::hp] < 0 && !self.shows(spr_cophit); },
             [](Self& self) {
                 World& world = self.world();
                 set_music_stage(world, 3);
@@ -111,33 +122,43 @@ void define_fathers_end(Catalog& catalog) {
         .with(at_end_of(spr_dadhurt2, [](Self& self) { self.frame = down_on_one_knee; }))
         .with(starts_with(Var::dia, 0))
         .on_step([](Self& self) { self.world().all(Kind::playerpar).set(Var::idle, 0); })
-        .on_timer(father_takes_aim, [](Self& self) {
-            self.show(spr_dadaim);
-            self.world().play(snd_rack);
-            self.set_timer(speak, 30);
-        })
+        .on_timer(father_takes_aim,
+                  [](Self& self) {
+                      self.show(spr_dadaim);
+                      self.world().play(snd_rack);
+                      self.set_timer(speak, 30);
+                  })
         .on_timer(speak, creates(Kind::showdowndia))
-        .on_timer(timers::dadstun_fire, [](Self& self) {
-            blast(self);
-            self.create(Kind::guntrail2, {38, -10});
-            self.world().all(Kind::copgun2).set_timer(detective_answers, 5);
-            self.set_timer(be_hit, 10);
-            self.set_timer(collapse, 80);
-        })
+        .on_timer(timers::dadstun_fire,
+                  [](Self& self) {
+                      blast(self);
+                      self.create(Kind::guntrail2, {38, -10});
+                      self.world().all(Kind::copgun2).set_timer(detective_answers, 5);
+                      self.set_timer(be_hit, 10);
+                      self.set_timer(collapse, 80);
+                  })
         .with(pumps(spr_dads, {24, -12}))
         .with(at_end_of(spr_dads, shows(spr_dadaim)))
         .on_timer(be_hit, [](Self& self) { self.world().play(snd_gunshot); })
-        .on_timer(collapse, [](Self& self) {
-            self.world().play(snd_big_die);
-            self.show_from_start(spr_daddeath);
-        })
-        .with(at_frame(spr_daddeath, 23, [](Self& self) { self.create(Kind::shotgun_drop, {8, 0}); }))
+        .on_timer(collapse,
+                  [](Self& self) {
+                      self.world().play(snd_big_die);
+                      self.show_from_start(spr_daddeath);
+                  })
+        .with(at_frame(spr_daddeath, 23,
+                       [](Self& self) {
+                           self.create(Kind::shotgun_drop, {8, 0});
+                       }))
         .with(sounds_at(spr_daddeath, 50, snd_bodyhit))
-        .with(at_end_of(spr_daddeath, [](Self& self) {
-            self.hold(60);
-            self.set_timer(killer_enters, 40);
-        }))
-        .on_timer(killer_enters, [](Self& self) { self.world().all(Kind::copsp).create(Kind::clowndeath, {128, -4}); })
+        .with(at_end_of(spr_daddeath,
+                        [](Self& self) {
+                            self.hold(60);
+                            self.set_timer(killer_enters, 40);
+                        }))
+        .on_timer(killer_enters,
+                  [](Self& self) {
+                      self.world().all(Kind::copsp).create(Kind::clowndeath, {128, -4});
+                  })
         .on_step([](Self& self) {
             if (self[Var::dia] != 1 || !self.within(20, Kind::playerpar)) return;
             self[Var::dia] = 0;
@@ -182,19 +203,22 @@ Behaviour smoke_trail(double thinning) {
 }
 
 void define_pistol(Catalog& catalog) {
-    const Condition may_fire = [](const Self& self) { return self[Var::kill] == window_open && !self.shows(spr_copguns) && self[Var::ammo] > 0; };
+    const Condition may_fire = [](const Self& self) {
+        return self[Var::kill] == window_open && !self.shows(spr_copguns) && self[Var::ammo] > 0;
+    };
     catalog.define(Kind::copgun2, player_form(spr_copgun))
         .with(starts_facing_left())
         .with(starts_with(Var::kill, window_shut))
         .with(starts_with(Var::ammo, magazine))
         .on_create([](Self& self) { self.world().all(Kind::dadstun).set_timer(father_takes_aim, 15); })
-        .on_timer(detective_answers, [](Self& self) {
-            self.create(Kind::flarethug, {-30, -8});
-            self.create(Kind::guntrail1, {-30, -8});
-            self.create(Kind::husk, {-24, -8});
-            self.world().play(snd_pistol);
-            self.show_from_start(spr_copguns);
-        })
+        .on_timer(detective_answers,
+                  [](Self& self) {
+                      self.create(Kind::flarethug, {-30, -8});
+                      self.create(Kind::guntrail1, {-30, -8});
+                      self.create(Kind::husk, {-24, -8});
+                      self.world().play(snd_pistol);
+                      self.show_from_start(spr_copguns);
+                  })
         .with(at_end_of(spr_copguns, shows(spr_copgun)))
         .on_timer(timers::copgun2_arm, [](Self& self) { self[Var::kill] = window_open; })
         .with(offers(action_prompt(), may_fire, shoot_killer));
@@ -215,30 +239,35 @@ void define_killers_end(Catalog& catalog) {
     };
     catalog.define(Kind::clowndeath, figure(spr_clown_stagger))
         .on_create([](Self& self) { self.world().play(snd_clown_death); })
-        .with(after(be_heard, 10, [](Self& self) {
-            self.world().all(Kind::copgun2).set_flipped(false);
-            play_all(self.world(), {snd_gun_click, msc_jump});
-        }))
-        .with(after(bleed, 30, [](Self& self) {
-            // The drops start at the height of his chest, so they stop when he topples.
-const bool upright = self.shows(spr_clown_stagger) || (self.shows(spr_clowndeath) && self.frame < topples);
-if (!upright) return;
-            self.create(Kind::drop3, {-4, 0});
-            self.set_timer(bleed, 4);
-        }))
+        .with(after(be_heard, 10,
+                    [](Self& self) {
+                        self.world().all(Kind::copgun2).set_flipped(false);
+                        play_all(self.world(), {snd_gun_click, msc_jump});
+                    }))
+        .with(after(bleed, 30,
+                    [](Self& self) {
+                        // The drops start at the height of his chest, so they stop when he topples.
+                        const bool upright = self.shows(spr_clown_stagger) ||
+                                             (self.shows(spr_clowndeath) && self.frame < topples);
+                        if (!upright) return;
+                        self.create(Kind::drop3, {-4, 0});
+                        self.set_timer(bleed, 4);
+                    }))
         .with(at_frame(spr_clown_stagger, 0, lurch))
         .with(sounds_at(spr_clown_stagger, 9, snd_footstep1))
         .with(at_frame(spr_clown_stagger, 29, lurch))
         .with(sounds_at(spr_clown_stagger, 38, snd_footstep1))
-        .with(after(collapse, 190, [](Self& self) {
-            self.hspeed = 0;
-            self.show_from_start(spr_clowndead);
-        }))
+        .with(after(collapse, 190,
+                    [](Self& self) {
+                        self.hspeed = 0;
+                        self.show_from_start(spr_clowndead);
+                    }))
         .with(sounds_at(spr_clowndead, 26, snd_bodyhit))
-        .with(at_end_of(spr_clowndead, [](Self& self) {
-            self.hold(45);
-            self.world().create(Kind::killerdia12);
-        }))
+        .with(at_end_of(spr_clowndead,
+                        [](Self& self) {
+                            self.hold(45);
+                            self.world().create(Kind::killerdia12);
+                        }))
         .with(at_end_of(spr_clownshots, shows(spr_clownshot)))
         .with(stays_on(spr_clowndeath, 65))
         .on_step([](Self& self) {

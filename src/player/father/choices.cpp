@@ -27,10 +27,12 @@ void define_bouncer(Catalog& catalog) {
         fire_at_man(self);
         remember(world, Kind::bouncer_save, true);
         set_dad_music_stage(world, 2);
-        for (Instance& bouncer : gun_down(world, Kind::bouncer, spr_bouncer_die, {.drops = 6, .guts_right = 13})) {
+        for (Instance& bouncer :
+             gun_down(world, Kind::bouncer, spr_bouncer_die, {.drops = 6, .guts_right = 13})) {
             bouncer.hspeed = 5;
             bouncer.friction = 1;
-            for (int streak = 0; streak < 3; ++streak) bouncer.create(Kind::slash1, {32 + world.random(44), -world.random(16)});
+            for (int streak = 0; streak < 3; ++streak)
+                bouncer.create(Kind::slash1, {32 + world.random(44), -world.random(16)});
         }
     };
     const Action spare = [](Self& self) {
@@ -53,7 +55,8 @@ void define_boss(Catalog& catalog) {
     const Action kill = [](Self& self) {
         fire_at_man(self);
         remember(self.world(), Kind::boss_save, false);
-        const Group bosses = gun_down(self.world(), Kind::boss, spr_bossdead, {.drops = 9, .guts_right = 8, .guts = 6});
+        const Group bosses =
+            gun_down(self.world(), Kind::boss, spr_bossdead, {.drops = 9, .guts_right = 8, .guts = 6});
         streak_wall(bosses);
         for (Instance& boss : bosses) {
             boss.hspeed = 5;
@@ -72,10 +75,11 @@ void define_boss(Catalog& catalog) {
         .on_room_start([](Self& self) { set_dad_music_stage(self.world(), 1); })
         .with(after(speak, 40, creates(Kind::bossdia)))
         .with(kill_or_spare(88, kill, spare))
-        .with(after_shot(25, [](Self& self) {
-            self.world().play(snd_swap);
-            self.set_timer(timers::dadaim2_cut, 80);
-        }))
+        .with(after_shot(25,
+                         [](Self& self) {
+                             self.world().play(snd_swap);
+                             self.set_timer(timers::dadaim2_cut, 80);
+                         }))
         .on_timer(speak_after_sparing, creates(Kind::bossdia2))
         .on_timer(timers::dadaim2_cut, creates(Kind::static_));
     // Exists if he was spared: the father will meet him in prison.
@@ -104,13 +108,14 @@ void define_bomb_minion(Catalog& catalog) {
 void define_empty_gun(Catalog& catalog) {
     catalog.define(Kind::dadaim10, aim_form())
         .with(armable())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            world.play(snd_gun_empty);
-            world.destroy(Kind::stage_music_dad);
-            world.create(Kind::rural_ambiance);
-            self.set_timer(walk_on, 75);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            world.play(snd_gun_empty);
+                            world.destroy(Kind::stage_music_dad);
+                            world.create(Kind::rural_ambiance);
+                            self.set_timer(walk_on, 75);
+                        }))
         .on_timer(walk_on, creates(Kind::kenzodia6))
         .on_timer(walk_on, shoulder_gun);
 }

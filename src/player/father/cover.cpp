@@ -19,18 +19,22 @@ void define_hot_dog_cart(Catalog& catalog) {
     static constexpr double pace = 0.6;
     catalog.define(Kind::dadcover, player_form(spr_dadcover))
         .with(starts_with(Var::walk, 1))
-        .on_create([](Self& self) { crouch_behind(self, Kind::hotdogs, {0, 56}); })
-        .on_hold(Key::right, [](Self& self) {
-            if (!may_push(self)) return;
-            const bool free = self.is_free({1, 0});
-            self.show(free ? spr_dadcoverw : spr_dadcover);
-            if (!free) return;
-            self.x += pace;
-            for (Instance& cart : self.world().all(Kind::hotdogs)) cart.x += pace;
+        .on_create([](Self& self) {
+            crouch_behind(self, Kind::hotdogs, {0, 56});
         })
-        .on_release(Key::right, [](Self& self) {
-            if (may_push(self)) self.show(spr_dadcover);
-        })
+        .on_hold(Key::right,
+                 [](Self& self) {
+                     if (!may_push(self)) return;
+                     const bool free = self.is_free({1, 0});
+                     self.show(free ? spr_dadcoverw : spr_dadcover);
+                     if (!free) return;
+                     self.x += pace;
+                     for (Instance& cart : self.world().all(Kind::hotdogs)) cart.x += pace;
+                 })
+        .on_release(Key::right,
+                    [](Self& self) {
+                        if (may_push(self)) self.show(spr_dadcover);
+                    })
         .on_step([](Self& self) {
             if (in_dialogue(self.world())) self.show(spr_dadcover);
         });
@@ -45,13 +49,17 @@ void define_ice_cream_cart(Catalog& catalog) {
             self.world().create(Kind::killview);
             crouch_behind(self, Kind::icecreams, {-8, 56});
         })
-        .with(on_stroke(action_prompt({-32, -16}), [](Self& self) {
-            World& world = self.world();
-            self.depth = depths::player;
-            fire_crouched(self);
-            world.play(snd_splatter);
-            throw_back(gun_down(world, Kind::minion6, spr_miniondie, {.splatters = 0, .drops = 6, .guts_right = 9}).set(Var::die, 1).set_timer(timers::minion6_land, 12));
-        }))
+        .with(on_stroke(action_prompt({-32, -16}),
+                        [](Self& self) {
+                            World& world = self.world();
+                            self.depth = depths::player;
+                            fire_crouched(self);
+                            world.play(snd_splatter);
+                            throw_back(gun_down(world, Kind::minion6, spr_miniondie,
+                                                {.splatters = 0, .drops = 6, .guts_right = 9})
+                                           .set(Var::die, 1)
+                                           .set_timer(timers::minion6_land, 12));
+                        }))
         .with(recovers_from_crouch(spr_dadduck))
         .on_timer(walk_on, shoulder_gun);
 }

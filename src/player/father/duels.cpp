@@ -26,34 +26,45 @@ void define_gangsters(Catalog& catalog) {
     // The thug on the dock, from behind.
     catalog.define(Kind::dadaim, aim_form())
         .with(arms_after())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            fire_at_man(self);
-            set_dad_music_stage(self.world(), 2);
-            streak_wall(gun_down(self.world(), Kind::thug, spr_thugdead, {.drops = 8, .guts_right = 18}).create(Kind::thughead, {0, -16}));
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            fire_at_man(self);
+                            set_dad_music_stage(self.world(), 2);
+                            streak_wall(gun_down(self.world(), Kind::thug, spr_thugdead,
+                                                 {.drops = 8, .guts_right = 18})
+                                            .create(Kind::thughead, {0, -16}));
+                        }))
         .with(after_shot(25, shoulder_gun));
 
     // The gunman at the bar.
     catalog.define(Kind::dadaim4, aim_form(spr_dad))
         .with(raises_gun_when_armed())
-        .on_timer(timers::scene_form_arm, [](Self& self) { self.world().all(Kind::barman).show(spr_barman2); })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            fire_at_man(self);
-            gun_down(self.world(), Kind::mob1, spr_mob1die, {.drops = 6, .guts_right = 7}).create(Kind::slash1, {24, -16});
-        }))
+        .on_timer(timers::scene_form_arm,
+                  [](Self& self) { self.world().all(Kind::barman).show(spr_barman2); })
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            fire_at_man(self);
+                            gun_down(self.world(), Kind::mob1, spr_mob1die, {.drops = 6, .guts_right = 7})
+                                .create(Kind::slash1, {24, -16});
+                        }))
         .with(after_shot(25, shoulder_gun_and_cut));
 
     // The gunmen in the woods, who come from the left.
     catalog.define(Kind::dadaim7, aim_form(spr_dad, facing_left))
         .with(raises_gun_when_armed())
-        .on_timer(timers::scene_form_arm, [](Self& self) { self.create(Kind::killing_depth, {36, -16}); })
-        .with(on_stroke(action_prompt({36, -16}), [](Self& self) {
-            World& world = self.world();
-            world.destroy(Kind::killing_depth);
-            fire_at_man(self);
-            set_dad_music_stage(world, 2);
-            gun_down(world, Kind::mob4_2, spr_mob1die, {.splatters = 0, .stainless_drops = 9}).set_flipped(true);
-        }))
+        .on_timer(timers::scene_form_arm,
+                  [](Self& self) {
+                      self.create(Kind::killing_depth, {36, -16});
+                  })
+        .with(on_stroke(action_prompt({36, -16}),
+                        [](Self& self) {
+                            World& world = self.world();
+                            world.destroy(Kind::killing_depth);
+                            fire_at_man(self);
+                            set_dad_music_stage(world, 2);
+                            gun_down(world, Kind::mob4_2, spr_mob1die, {.splatters = 0, .stainless_drops = 9})
+                                .set_flipped(true);
+                        }))
         .with(after_shot(25, carry_on));
     catalog.define(Kind::killing_depth, marker());
 }
@@ -63,16 +74,18 @@ void define_warning_shot(Catalog& catalog) {
     static constexpr Timer scare{2};
     catalog.define(Kind::dadaim6, aim_form())
         .with(arms_after())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            fire(self);
-            self.set_timer(scare, 4);
-        }))
-        .on_timer(scare, [](Self& self) {
-            World& world = self.world();
-            world.all(Kind::dog3).show(spr_dog2_scared);
-            world.play(snd_dog);
-            release_player(world);
-        })
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            fire(self);
+                            self.set_timer(scare, 4);
+                        }))
+        .on_timer(scare,
+                  [](Self& self) {
+                      World& world = self.world();
+                      world.all(Kind::dog3).show(spr_dog2_scared);
+                      world.play(snd_dog);
+                      release_player(world);
+                  })
         .with(after_shot(25, [](Self& self) {
             self.world().create(Kind::daddia_dog);
             shoulder_gun(self);
@@ -85,29 +98,31 @@ void define_swordsman(Catalog& catalog) {
     static constexpr Timer fall{3};
     catalog.define(Kind::dadaim8, aim_form(spr_dad))
         .with(raises_gun_when_armed())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            fire(self);
-            world.all(Kind::mob4sword2).show_from_start(spr_mob4sword);
-            for (const Kind kind : {Kind::mob4sword2, Kind::camera}) {
-                for (Instance& dashing : world.all(kind)) {
-                    dashing.hspeed = -15;
-                    dashing.friction = 1;
-                }
-            }
-            self.create(Kind::slice, {0, 8});
-            self.set_timer(clang, 10);
-            self.set_timer(fall, 60);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            fire(self);
+                            world.all(Kind::mob4sword2).show_from_start(spr_mob4sword);
+                            for (const Kind kind : {Kind::mob4sword2, Kind::camera}) {
+                                for (Instance& dashing : world.all(kind)) {
+                                    dashing.hspeed = -15;
+                                    dashing.friction = 1;
+                                }
+                            }
+                            self.create(Kind::slice, {0, 8});
+                            self.set_timer(clang, 10);
+                            self.set_timer(fall, 60);
+                        }))
         .with(at_end_of(spr_dads, shows(spr_dadaim)))
         .on_timer(clang, [](Self& self) { self.world().play(snd_sword_hit); })
-        .on_timer(fall, [](Self& self) {
-            World& world = self.world();
-            world.all(Kind::mob4sword2).show_from_start(spr_mob4die);
-            world.play(snd_pain2);
-            set_dad_music_stage(world, 3);
-            self.set_timer(walk_on, 80);
-        })
+        .on_timer(fall,
+                  [](Self& self) {
+                      World& world = self.world();
+                      world.all(Kind::mob4sword2).show_from_start(spr_mob4die);
+                      world.play(snd_pain2);
+                      set_dad_music_stage(world, 3);
+                      self.set_timer(walk_on, 80);
+                  })
         .on_timer(walk_on, [](Self& self) {
             release_player(self.world());
             carry_on(self);
@@ -121,13 +136,16 @@ void define_minions(Catalog& catalog) {
     catalog.define(Kind::dadaim13, aim_form())
         .with(arms_after(40))
         .with(frames_enemy())
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            fire_at_man(self);
-            set_dad_music_stage(world, 2);
-            world.all(Kind::mirrordad).set_frame(0);
-            throw_back(gun_down(world, Kind::minion, spr_miniondie, {.drops = 7, .guts_right = 10}).set_timer(timers::minion_land, 12));
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            fire_at_man(self);
+                            set_dad_music_stage(world, 2);
+                            world.all(Kind::mirrordad).set_frame(0);
+                            throw_back(
+                                gun_down(world, Kind::minion, spr_miniondie, {.drops = 7, .guts_right = 10})
+                                    .set_timer(timers::minion_land, 12));
+                        }))
         .with(after_shot(25, [](Self& self) {
             if (!self.world().exists(Kind::westdoor2)) self.world().create(Kind::daddia10);
             shoulder_gun_and_cut(self);
@@ -137,11 +155,15 @@ void define_minions(Catalog& catalog) {
     catalog.define(Kind::dadaim16, aim_form())
         .with(arms_after())
         .with(frames_enemy())
-        .on_create([](Self& self) { play_all(self.world(), {snd_swap, snd_rack}); })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            fire_at_man(self);
-            gun_down(self.world(), Kind::minion5, spr_minion4die, {.drops = 8, .guts_right = 8});
-        }))
+        .on_create([](Self& self) {
+            play_all(self.world(), {snd_swap, snd_rack});
+        })
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            fire_at_man(self);
+                            gun_down(self.world(), Kind::minion5, spr_minion4die,
+                                     {.drops = 8, .guts_right = 8});
+                        }))
         .with(after_shot(25, [](Self& self) {
             self.world().create(Kind::act_save);
             shoulder_gun_and_cut(self);
@@ -169,12 +191,15 @@ void define_boards(Catalog& catalog) {
         .on_step([](Self& self) {
             if (!self.shows(spr_dadcarry)) self.world().view(1).follows = Kind::playerpar;
         })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            shoot_away(self, Kind::board3);
-            self.set_timer(killer_bursts_out, 5);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            shoot_away(self, Kind::board3);
+                            self.set_timer(killer_bursts_out, 5);
+                        }))
         .with(at_end_of(spr_dads, shows(spr_dadaim)))
-        .on_timer(killer_bursts_out, [](Self& self) { self.world().all(Kind::castledoor3).create(Kind::clownchoke, {40, 84}); });
+        .on_timer(killer_bursts_out, [](Self& self) {
+            self.world().all(Kind::castledoor3).create(Kind::clownchoke, {40, 84});
+        });
 }
 
 }  // namespace

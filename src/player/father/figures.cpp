@@ -13,10 +13,11 @@ void define_at_home(Catalog& catalog) {
         .on_timer(timers::dadsit2_monologue, creates(Kind::daddia))
         .on_timer(timers::dadsit2_reload, [](Self& self) { self.show_from_start(spr_dadsit_reload); })
         .with(sounds_at(spr_dadsit_reload, 17, snd_rack))
-        .with(at_end_of(spr_dadsit_reload, [](Self& self) {
-            self.hold(30);
-            self.set_timer(fade, 15);
-        }))
+        .with(at_end_of(spr_dadsit_reload,
+                        [](Self& self) {
+                            self.hold(30);
+                            self.set_timer(fade, 15);
+                        }))
         .on_timer(fade, creates(Kind::fade_out_medium));
 }
 
@@ -24,14 +25,19 @@ void define_at_home(Catalog& catalog) {
 void define_at_the_grave(Catalog& catalog) {
     catalog.define(Kind::dadsit, player_form(spr_dadsit, unmirrored_shadow))
         .on_timer(timers::dadsit_monologue, creates(Kind::daddia2))
-        .on_timer(timers::dadsit_call_detective, [](Self& self) { self.create(Kind::cop_npc, {-280, 0}); })
+        .on_timer(timers::dadsit_call_detective,
+                  [](Self& self) {
+                      self.create(Kind::cop_npc, {-280, 0});
+                  })
         .on_timer(timers::dadsit_fade, creates(Kind::fade_out_medium));
 }
 
 /// The young father of the flashback: reading, and later, unseen until then, at the foot of the stairs.
 void define_flashback(Catalog& catalog) {
     // He has nothing to say until the boy has spoken to his mother.
-    catalog.define(Kind::dadread, figure(spr_dadread, unmirrored_shadow)).with(opens_within(60, Kind::dad_readdia)).with(starts_with(Var::dia, 0));
+    catalog.define(Kind::dadread, figure(spr_dadread, unmirrored_shadow))
+        .with(opens_within(60, Kind::dad_readdia))
+        .with(starts_with(Var::dia, 0));
     catalog.define(Kind::dadyoung, figure(spr_dadyoung, unmirrored_shadow))
         .with(starts_unseen())
         .on_timer(timers::dadyoung_speak, creates(Kind::dadyoungdia));
@@ -41,7 +47,8 @@ void define_flashback(Catalog& catalog) {
 void define_walk_in(Catalog& catalog) {
     catalog.define(Kind::dadw2, figure(spr_dad))
         .with(footsteps(spr_dadw, snd_footstep1))
-        .on_timer(timers::dadw2_return_view, [](Self& self) { self.world().view(0).follows = Kind::playerpar; })
+        .on_timer(timers::dadw2_return_view,
+                  [](Self& self) { self.world().view(0).follows = Kind::playerpar; })
         .on_touch(Kind::dad_stop, [](Self& self, Instance& mark) {
             self.hspeed = 0;
             self.show(spr_dad);

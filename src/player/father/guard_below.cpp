@@ -51,19 +51,21 @@ void define_guard_below(Catalog& catalog) {
     catalog.define(Kind::dadguard, figure(spr_dadaim))
         .with(starts_with(Var::chase, 0))
         .with(starts_facing_left())
-        .on_timer(timers::dadguard_alert, [](Self& self) {
-            self.create(Kind::alert_short, {0, -48});
-            self.world().play(snd_rack);
-            self.show(spr_dadaim_up);
-            set_music_stage(self.world(), 2);
-            self.set_timer(speak, 25);
-        })
+        .on_timer(timers::dadguard_alert,
+                  [](Self& self) {
+                      self.create(Kind::alert_short, {0, -48});
+                      self.world().play(snd_rack);
+                      self.show(spr_dadaim_up);
+                      set_music_stage(self.world(), 2);
+                      self.set_timer(speak, 25);
+                  })
         .on_timer(speak, creates(Kind::daddia11))
         .on_step(follow)
-        .with(at_frame(spr_dadaim_ups, 15, [](Self& self) {
-            self.world().play(snd_rack);
-            self.create(Kind::shell, {16 * self.facing(), -24});
-        }))
+        .with(at_frame(spr_dadaim_ups, 15,
+                       [](Self& self) {
+                           self.world().play(snd_rack);
+                           self.create(Kind::shell, {16 * self.facing(), -24});
+                       }))
         .with(footsteps(spr_dadaim_upw, snd_footstep1))
         .on_step([](Self& self) {
             if (self.flipped ? player_is_right(self) : player_is_left(self)) {

@@ -26,13 +26,14 @@ void define_three_shots(Catalog& catalog) {
             self.create(Kind::camera, {64, 0});
         })
         .with(after(killer_speaks, 40, creates(Kind::killerdia7)))
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            fire(self);
-            world.all(Kind::mirrordad).set_frame(0);
-            world.play(snd_glass);
-            break_next_mirror(world);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            fire(self);
+                            world.all(Kind::mirrordad).set_frame(0);
+                            world.play(snd_glass);
+                            break_next_mirror(world);
+                        }))
         .with(after_shot(10, [](Self& self) {
             if (self.world().exists(Kind::mirror_target)) {
                 self.set_timer(timers::scene_form_arm, 5);
@@ -43,7 +44,8 @@ void define_three_shots(Catalog& catalog) {
         }));
 
     catalog.define(Kind::mirror_target);
-    for (const Kind kind : {Kind::mirrorway, Kind::mirrorway2, Kind::mirrorway3}) catalog.define(kind).parent(Kind::mirror_target).sprite(spr_maze_mirror).depth(depths::door);
+    for (const Kind kind : {Kind::mirrorway, Kind::mirrorway2, Kind::mirrorway3})
+        catalog.define(kind).parent(Kind::mirror_target).sprite(spr_maze_mirror).depth(depths::door);
 }
 
 /// Caught between two minions he ducks, and the shotgun of one kills the other.
@@ -52,31 +54,39 @@ void define_duck(Catalog& catalog) {
     catalog.define(Kind::dadaim14, aim_form())
         .with(arms_after(50))
         .with(starts_with(Var::蹲下, 0))
-        .on_create([](Self& self) { self.create(Kind::camera, {32, 0}); })
-        .with(on_stroke(prompt_at({64, 0}, "蹲下"), [](Self& self) {
-            self[Var::蹲下] = 1;
-            self.show(spr_dadduck);
-            self.world().play(snd_swap);
-            self.set_timer(offer_shot, 60);
-        }))
+        .on_create([](Self& self) {
+            self.create(Kind::camera, {32, 0});
+        })
+        .with(on_stroke(prompt_at({64, 0}, "蹲下"),
+                        [](Self& self) {
+                            self[Var::蹲下] = 1;
+                            self.show(spr_dadduck);
+                            self.world().play(snd_swap);
+                            self.set_timer(offer_shot, 60);
+                        }))
         .on_timer(offer_shot, [](Self& self) { self[Var::kill] = second_window; })
-        .with(on_stroke(action_prompt({-36, 16}), [](Self& self) {
-            World& world = self.world();
-            fire_crouched(self);
-            world.all(Kind::mirrordad).set_frame(0);
-            world.play(snd_man_die);
-            for (Instance& minion : gun_down(world, Kind::minion2, spr_minion2die, {.splatters = 0, .drops = 7, .guts_right = 9})) {
-                minion.gravity = 0.6;
-                minion.set_timer(timers::minion2_land, 10);
-            }
-        }, second_window))
+        .with(on_stroke(
+            action_prompt({-36, 16}),
+            [](Self& self) {
+                World& world = self.world();
+                fire_crouched(self);
+                world.all(Kind::mirrordad).set_frame(0);
+                world.play(snd_man_die);
+                for (Instance& minion : gun_down(world, Kind::minion2, spr_minion2die,
+                                                 {.splatters = 0, .drops = 7, .guts_right = 9})) {
+                    minion.gravity = 0.6;
+                    minion.set_timer(timers::minion2_land, 10);
+                }
+            },
+            second_window))
         .with(recovers_from_crouch(spr_dadaim))
         .on_timer(walk_on, shoulder_gun_and_cut);
 }
 
 /// His reflection, which keeps pace beside him.
 void define_reflection(Catalog& catalog) {
-    static constexpr std::array poses{spr_dad, spr_dadw, spr_dadaim, spr_dads, spr_daddie, spr_dadduck, spr_dadducks};
+    static constexpr std::array poses{spr_dad,    spr_dadw,    spr_dadaim,  spr_dads,
+                                      spr_daddie, spr_dadduck, spr_dadducks};
     catalog.define(Kind::mirrordad)
         .sprite(spr_dad)
         .depth(depths::figure)
@@ -85,10 +95,12 @@ void define_reflection(Catalog& catalog) {
             if (father == nullptr) return;
             (*father)[Var::idle] = 0;
             self.flipped = (*father)[Var::viewdir] != facing_right;
-            if (!self.shows(father->sprite) && std::ranges::count(poses, father->sprite) > 0) self.show(father->sprite);
+            if (!self.shows(father->sprite) && std::ranges::count(poses, father->sprite) > 0)
+                self.show(father->sprite);
         })
         .on_end_step([](Self& self) {
-            if (const Instance* father = player(self.world())) self.jump_to(father->position() + Point{-24, 0});
+            if (const Instance* father = player(self.world()))
+                self.jump_to(father->position() + Point{-24, 0});
         })
         .with(stays_on(spr_daddie, 29))
         .with(at_end_of(spr_dads, shows(spr_dadaim)));

@@ -8,7 +8,8 @@ namespace {
 
 bool sees_killer(const Self& self) {
     const Instance* killer = player(self.world());
-    return killer != nullptr && self[Var::patrol] == 1 && self.within(150, Kind::playerpar) && !killer->touches(Kind::hidepar) && player_is_ahead(self);
+    return killer != nullptr && self[Var::patrol] == 1 && self.within(150, Kind::playerpar) &&
+           !killer->touches(Kind::hidepar) && player_is_ahead(self);
 }
 
 constexpr Timer open_fire{2};
@@ -24,10 +25,12 @@ void take_aim(Self& self, Sprite aiming, Sound sound, double delay) {
 
 /// He shoots on sight, and never misses.
 Behaviour shoots_with_shotgun() {
-    return pumps(spr_dads, {24, -12}).with(at_end_of(spr_dads, shows(spr_dadaim))).on_timer(open_fire, [](Self& self) {
-        shoot_killer_dead(self.world());
-        blast(self);
-    });
+    return pumps(spr_dads, {24, -12})
+        .with(at_end_of(spr_dads, shows(spr_dadaim)))
+        .on_timer(open_fire, [](Self& self) {
+            shoot_killer_dead(self.world());
+            blast(self);
+        });
 }
 
 struct Sentry {
@@ -47,24 +50,28 @@ Behaviour sentry(const Sentry& who) {
     };
     return figure(who.standing)
         .with(starts_with(Var::patrol, 1))
-        .with(after(walk, who.first_wait, [=](Self& self) {
-            if (self[Var::patrol] != 1) return;
-            self.show(who.walking);
-            self.hspeed = self.world().one_in(2) ? 3 : -3;
-            self.set_timer(stand, self.world().last_flip({70, 100, 80, 150}));
-        }))
-        .on_timer(stand, [=](Self& self) {
-            if (self[Var::patrol] != 1) return;
-            self.show(who.standing);
-            self.hspeed = 0;
-            self.set_timer(walk, self.world().last_flip({70, 100, 200, 150}));
-        })
+        .with(after(walk, who.first_wait,
+                    [=](Self& self) {
+                        if (self[Var::patrol] != 1) return;
+                        self.show(who.walking);
+                        self.hspeed = self.world().one_in(2) ? 3 : -3;
+                        self.set_timer(stand, self.world().last_flip({70, 100, 80, 150}));
+                    }))
+        .on_timer(stand,
+                  [=](Self& self) {
+                      if (self[Var::patrol] != 1) return;
+                      self.show(who.standing);
+                      self.hspeed = 0;
+                      self.set_timer(walk, self.world().last_flip({70, 100, 200, 150}));
+                  })
         .with(faces_its_motion())
-        .on_touch(Kind::turner, [](Self& self, Instance& mark) {
-            // Only away from it: one who had stopped on the mark would otherwise turn in every step.
-            const double centre = (mark.box().left + mark.box().right) / 2;
-            if ((centre - self.x) * self.hspeed > 0) self.hspeed = -self.hspeed;
-        })
+        .on_touch(Kind::turner,
+                  [](Self& self, Instance& mark) {
+                      // Only away from it: one who had stopped on the mark would otherwise turn in every
+                      // step.
+                      const double centre = (mark.box().left + mark.box().right) / 2;
+                      if ((centre - self.x) * self.hspeed > 0) self.hspeed = -self.hspeed;
+                  })
         .with(at_frame(who.walking, 9, tread))
         .with(at_frame(who.walking, 21, tread))
         .on_step([=](Self& self) {
@@ -73,16 +80,18 @@ Behaviour sentry(const Sentry& who) {
 }
 
 void define_gate_patrols(Catalog& catalog) {
-    catalog.define(Kind::dad_patrol, sentry({spr_dad, spr_dadw, spr_dadaim, snd_footstep1, snd_rack, 40})).with(shoots_with_shotgun());
+    catalog.define(Kind::dad_patrol, sentry({spr_dad, spr_dadw, spr_dadaim, snd_footstep1, snd_rack, 40}))
+        .with(shoots_with_shotgun());
 
     catalog.define(Kind::cop_patrol, sentry({spr_cop, spr_copw, spr_copaim, snd_footstep2, snd_grunt, 100}))
         .on_room_start([](Self& self) { set_music_stage(self.world(), 2); })
         .with(checkpoint_at_room_start())
-        .on_timer(open_fire, [](Self& self) {
-            self.show_from_start(spr_cops);
-            self.world().play(snd_crossbow);
-            self.create(Kind::bolt2, {24 * self.facing(), -8}).hspeed = 20 * self.facing();
-        })
+        .on_timer(open_fire,
+                  [](Self& self) {
+                      self.show_from_start(spr_cops);
+                      self.world().play(snd_crossbow);
+                      self.create(Kind::bolt2, {24 * self.facing(), -8}).hspeed = 20 * self.facing();
+                  })
         .with(stays_on(spr_cops, 9));
 
     catalog.define(Kind::bolt2)
@@ -98,7 +107,8 @@ void define_gate_patrols(Catalog& catalog) {
 
 bool may_be_stabbed(const Self& self) {
     const World& world = self.world();
-    return !world.exists(Kind::alert_short) && self[Var::hurt] == 0 && self.touches(Kind::clown, {-8 * self.facing(), 0}) &&
+    return !world.exists(Kind::alert_short) && self[Var::hurt] == 0 &&
+           self.touches(Kind::clown, {-8 * self.facing(), 0}) &&
            player_faces(world, self.flipped ? facing_left : facing_right);
 }
 
@@ -113,50 +123,56 @@ void define_fight_in_the_dark(Catalog& catalog) {
         .with(starts_with(Var::hurt, 0))
         .with(starts_with(Var::patrol, 1))
         .with(starts_with(Var::hp, 5))
-        .with(after(turn_about, 100, [](Self& self) {
-            World& world = self.world();
-            const double wait = world.one_in(3) ? 70 : 100;
-            self.set_timer(turn_about, world.one_in(3) ? 50 : wait);
-            if (world.exists(Kind::alert_short) || self[Var::hurt] != 0) return;
-            world.play(snd_swap);
-            self.flipped = !self.flipped;
-        }))
+        .with(after(turn_about, 100,
+                    [](Self& self) {
+                        World& world = self.world();
+                        const double wait = world.one_in(3) ? 70 : 100;
+                        self.set_timer(turn_about, world.one_in(3) ? 50 : wait);
+                        if (world.exists(Kind::alert_short) || self[Var::hurt] != 0) return;
+                        world.play(snd_swap);
+                        self.flipped = !self.flipped;
+                    }))
         .with(shoots_with_shotgun())
         .on_step([](Self& self) {
             if (self[Var::hurt] == 0 && sees_killer(self)) take_aim(self, spr_dadaim, snd_rack, 15);
         })
-        .with(offers_either_way(action_prompt(), may_be_stabbed, [](Self& self) {
-            World& world = self.world();
-            --self[Var::hp];
-            self[Var::hurt] = 1;
-            set_music_stage(world, 4);
-            self.create(3, Kind::drop_noblood);
-            play_all(world, {snd_stumble, snd_stab});
-            self.show_from_start(spr_dadhurt);
-            world.all(Kind::playerpar).set_frame(0).set_hspeed(0).become_without_creation(Kind::clowncut);
-            self.set_timer(retaliate, 50);
-        }))
-        .on_timer(retaliate, [](Self& self) {
-            if (self[Var::hp] <= 0) return self.set_timer(fire_upward, 1);
-            self.flipped = !self.flipped;
-            self.set_timer(recover, 30);
-            self.world().play(snd_dad_angry);
-            blast(self);
-            if (player_is_ahead(self)) shoot_killer_dead(self.world());
-        })
-        .on_timer(recover, [](Self& self) {
-            self.set_timer(turn_about, 1);
-            self[Var::patrol] = 1;
-            self[Var::hurt] = 0;
-        })
-        .on_timer(fire_upward, [](Self& self) {
-            lock_player(self.world());
-            self.flipped = false;
-            self.show_from_start(spr_dadaim_ups);
-            self.world().play(snd_shotgun);
-            self.create(Kind::flare3, {30, -30});
-            self.set_timer(struck_down, 12);
-        })
+        .with(offers_either_way(
+            action_prompt(), may_be_stabbed,
+            [](Self& self) {
+                World& world = self.world();
+                --self[Var::hp];
+                self[Var::hurt] = 1;
+                set_music_stage(world, 4);
+                self.create(3, Kind::drop_noblood);
+                play_all(world, {snd_stumble, snd_stab});
+                self.show_from_start(spr_dadhurt);
+                world.all(Kind::playerpar).set_frame(0).set_hspeed(0).become_without_creation(Kind::clowncut);
+                self.set_timer(retaliate, 50);
+            }))
+        .on_timer(retaliate,
+                  [](Self& self) {
+                      if (self[Var::hp] <= 0) return self.set_timer(fire_upward, 1);
+                      self.flipped = !self.flipped;
+                      self.set_timer(recover, 30);
+                      self.world().play(snd_dad_angry);
+                      blast(self);
+                      if (player_is_ahead(self)) shoot_killer_dead(self.world());
+                  })
+        .on_timer(recover,
+                  [](Self& self) {
+                      self.set_timer(turn_about, 1);
+                      self[Var::patrol] = 1;
+                      self[Var::hurt] = 0;
+                  })
+        .on_timer(fire_upward,
+                  [](Self& self) {
+                      lock_player(self.world());
+                      self.flipped = false;
+                      self.show_from_start(spr_dadaim_ups);
+                      self.world().play(snd_shotgun);
+                      self.create(Kind::flare3, {30, -30});
+                      self.set_timer(struck_down, 12);
+                  })
         .on_timer(struck_down, [](Self& self) {
             World& world = self.world();
             play_all(world, {snd_bottle, snd_pipe_hit});

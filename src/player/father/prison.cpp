@@ -14,7 +14,10 @@ void define_cell(Catalog& catalog) {
         .on_create(creates(Kind::fade_in))
         .with(checkpoint_at_room_start())
         .with(after(monologue, 200, creates(Kind::daddia3)))
-        .on_timer(timers::dadsit4_call_guard, [](Self& self) { self.create(Kind::guard2, {280, 0}); })
+        .on_timer(timers::dadsit4_call_guard,
+                  [](Self& self) {
+                      self.create(Kind::guard2, {280, 0});
+                  })
         .on_timer(timers::dadsit4_open_gate, [](Self& self) {
             play_all(self.world(), {snd_gates, snd_buzzer});
             self.world().all(Kind::bargate).set_hspeed(1).set_timer(timers::bargate_stop, 50);
@@ -26,9 +29,11 @@ bool has_shield(const Self& self) { return self.world().exactly_one(Kind::shield
 /// With the riot shield he keeps facing right, and walks backwards to the left.
 void define_walk(Catalog& catalog) {
     const auto backwards = [](const Self& self, Sprite pose) {
-        return pose == spr_dadjailw && self[Var::viewdir] == facing_left && has_shield(self) ? spr_dadjailw2 : pose;
+        return pose == spr_dadjailw && self[Var::viewdir] == facing_left && has_shield(self) ? spr_dadjailw2
+                                                                                             : pose;
     };
-    catalog.define(Kind::dadjail, walker({.standing = spr_dadjail, .walking = spr_dadjailw, .dress = backwards}))
+    catalog
+        .define(Kind::dadjail, walker({.standing = spr_dadjail, .walking = spr_dadjailw, .dress = backwards}))
         .on_step([](Self& self) {
             if (has_shield(self)) self.flipped = false;
         })
@@ -46,20 +51,21 @@ void define_brace(Catalog& catalog) {
         .on_step([](Self& self) {
             if (self.within(40, Kind::prisoner6)) self[Var::kill] = window_open;
         })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            set_dad_music_stage(world, 3);
-            world.create(Kind::knife_ui);
-            world.create(Kind::riff);
-            self.show_from_start(spr_dadsmack);
-            play_all(world, {snd_knife_ui, snd_punch, snd_man_die});
-            self.set_timer(walk_on, 50);
-            for (Instance& attacker : world.all(Kind::prisoner6)) {
-                attacker.move(45, 5);
-                attacker.gravity = 0.6;
-                attacker.become(Kind::prisoner6fall);
-            }
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            set_dad_music_stage(world, 3);
+                            world.create(Kind::knife_ui);
+                            world.create(Kind::riff);
+                            self.show_from_start(spr_dadsmack);
+                            play_all(world, {snd_knife_ui, snd_punch, snd_man_die});
+                            self.set_timer(walk_on, 50);
+                            for (Instance& attacker : world.all(Kind::prisoner6)) {
+                                attacker.move(45, 5);
+                                attacker.gravity = 0.6;
+                                attacker.become(Kind::prisoner6fall);
+                            }
+                        }))
         .on_timer(walk_on, becomes(Kind::dadjail));
 }
 
@@ -70,30 +76,42 @@ void define_knife_fight(Catalog& catalog) {
     catalog.define(Kind::dadknife, player_form(spr_dadknife, unmirrored_shadow))
         .with(starts_with(Var::kill, window_shut))
         .on_step([](Self& self) {
-            if (self.within(50, Kind::prisoner9) && self.world().shows(Kind::prisoner9, spr_prisoner9run)) self[Var::kill] = window_open;
+            if (self.within(50, Kind::prisoner9) && self.world().shows(Kind::prisoner9, spr_prisoner9run))
+                self[Var::kill] = window_open;
         })
-        .with(on_stroke(action_prompt(), [](Self& self) {
-            World& world = self.world();
-            world.stop(snd_charge2);
-            world.create(Kind::riff);
-            self.create(3, Kind::drop, {32, 0});
-            self.show_from_start(spr_dadstab);
-            play_all(world, {snd_stab, snd_big_die});
-            self.set_timer(offer_throw, 22);
-            world.all(Kind::prisoner9).create(Kind::slash1, {32, 8}).set_hspeed(0).show_from_start(spr_prisoner9die);
-            world.all(Kind::prisoner10).set_timer(timers::prisoner10_charge, 20);
-        }))
+        .with(on_stroke(action_prompt(),
+                        [](Self& self) {
+                            World& world = self.world();
+                            world.stop(snd_charge2);
+                            world.create(Kind::riff);
+                            self.create(3, Kind::drop, {32, 0});
+                            self.show_from_start(spr_dadstab);
+                            play_all(world, {snd_stab, snd_big_die});
+                            self.set_timer(offer_throw, 22);
+                            world.all(Kind::prisoner9)
+                                .create(Kind::slash1, {32, 8})
+                                .set_hspeed(0)
+                                .show_from_start(spr_prisoner9die);
+                            world.all(Kind::prisoner10).set_timer(timers::prisoner10_charge, 20);
+                        }))
         .on_timer(offer_throw, [](Self& self) { self[Var::kill] = second_window; })
-        .with(on_stroke(action_prompt({36, -16}), [](Self& self) {
-            World& world = self.world();
-            world.destroy(Kind::knife_ui);
-            world.stop(snd_angry);
-            world.create(Kind::riff);
-            self.show_from_start(spr_dadthrow);
-            play_all(world, {snd_stab, snd_throw, snd_man_die});
-            self.set_timer(walk_on, 50);
-            world.all(Kind::prisoner10).create(4, Kind::drop, {32, 0}).create(Kind::slash2, {-32, 0}).set_hspeed(0).show_from_start(spr_prisoner10die);
-        }, second_window))
+        .with(on_stroke(
+            action_prompt({36, -16}),
+            [](Self& self) {
+                World& world = self.world();
+                world.destroy(Kind::knife_ui);
+                world.stop(snd_angry);
+                world.create(Kind::riff);
+                self.show_from_start(spr_dadthrow);
+                play_all(world, {snd_stab, snd_throw, snd_man_die});
+                self.set_timer(walk_on, 50);
+                world.all(Kind::prisoner10)
+                    .create(4, Kind::drop, {32, 0})
+                    .create(Kind::slash2, {-32, 0})
+                    .set_hspeed(0)
+                    .show_from_start(spr_prisoner10die);
+            },
+            second_window))
         .on_timer(walk_on, becomes(Kind::dadjail));
 }
 
@@ -109,11 +127,13 @@ void define_riot(Catalog& catalog) {
     }));
 
     // He knocks a riot guard out and takes his shield.
-    catalog.define(Kind::dadknock, player_form(spr_dadknock)).with(plays_from_start()).on_animation_end([](Self& self) {
-        self.create(Kind::shield_item);
-        self.world().create(Kind::shield_ui);
-        self.become(Kind::dadjail);
-    });
+    catalog.define(Kind::dadknock, player_form(spr_dadknock))
+        .with(plays_from_start())
+        .on_animation_end([](Self& self) {
+            self.create(Kind::shield_item);
+            self.world().create(Kind::shield_ui);
+            self.become(Kind::dadjail);
+        });
 }
 
 /// He may save one prisoner from another, with the edge of the shield.
@@ -145,10 +165,11 @@ void define_shield_choice(Catalog& catalog) {
         .with(arms_after(40))
         .on_create([](Self& self) { self.world().play(snd_swap); })
         .with(kill_or_spare(-64, bash, walk_on))
-        .with(at_end_of(spr_dadshields, [](Self& self) {
-            self.show(spr_dadshield);
-            self.set_timer(be_thanked, 25);
-        }))
+        .with(at_end_of(spr_dadshields,
+                        [](Self& self) {
+                            self.show(spr_dadshield);
+                            self.set_timer(be_thanked, 25);
+                        }))
         .on_timer(be_thanked, creates(Kind::prisoner14dia2))
         .on_timer(be_thanked, walk_on);
 }

@@ -62,7 +62,8 @@ Group gun_down(World& world, Kind target, Sprite dying, const Wound& wound) {
 }
 
 void streak_wall(const Group& targets) {
-    for (const Point at : {Point{24, -16}, Point{28, -12}, Point{20, -22}, Point{48, -8}}) targets.create(Kind::slash1, at);
+    for (const Point at : {Point{24, -16}, Point{28, -12}, Point{20, -22}, Point{48, -8}})
+        targets.create(Kind::slash1, at);
 }
 
 void throw_back(const Group& targets) {
@@ -87,10 +88,12 @@ void fire_at_man(Self& self) {
 }
 
 Behaviour after_shot(double steps, const Action& action) {
-    return at_end_of(spr_dads, [=](Self& self) {
-               self.show(spr_dadaim);
-               self.set_timer(walk_on, steps);
-           }).on_timer(walk_on, action);
+    return at_end_of(spr_dads,
+                     [=](Self& self) {
+                         self.show(spr_dadaim);
+                         self.set_timer(walk_on, steps);
+                     })
+        .on_timer(walk_on, action);
 }
 
 void fire_crouched(Self& self) {

@@ -26,14 +26,16 @@ void define_ambush(Catalog& catalog) {
 
 void define_three_games(Catalog& catalog) {
     // In the ride's tunnel. The game starts when he has walked off.
-    catalog.define(Kind::clown_npc2, figure(spr_clown)).with(starts_facing_left()).on_leave_view([](Self& self) {
-        World& world = self.world();
-        world.view(0).follows = Kind::camera;
-        world.play(snd_metalup);
-        world.all(Kind::duck_cop).set_timer(timers::duck_cop_start, 80);
-        world.all(Kind::buzzsaw).set_vspeed(-2);
-        self.destroy();
-    });
+    catalog.define(Kind::clown_npc2, figure(spr_clown))
+        .with(starts_facing_left())
+        .on_leave_view([](Self& self) {
+            World& world = self.world();
+            world.view(0).follows = Kind::camera;
+            world.play(snd_metalup);
+            world.all(Kind::duck_cop).set_timer(timers::duck_cop_start, 80);
+            world.all(Kind::buzzsaw).set_vspeed(-2);
+            self.destroy();
+        });
 
     // At the shooting gallery, dressed as a cowboy.
     static constexpr Timer speak{0};
@@ -86,7 +88,9 @@ void define_reflection(Catalog& catalog) {
         .depth(depths::figure)
         .with(starts_facing_left())
         .with(starts_unseen())
-        .on_step([](Self& self) { self.alpha = std::clamp(self.alpha + (self[Var::step] == 1 ? 0.1 : -0.1), 0.0, 1.0); })
+        .on_step([](Self& self) {
+            self.alpha = std::clamp(self.alpha + (self[Var::step] == 1 ? 0.1 : -0.1), 0.0, 1.0);
+        })
         .on_timer(stand, [](Self& self) {
             self.hspeed = 0;
             self.show(spr_clown);
@@ -99,12 +103,13 @@ void define_walk_to_gate(Catalog& catalog) {
         .with(starts_facing_left())
         .on_create([](Self& self) { self.hspeed = -2; })
         .with(footsteps(spr_clownw, snd_footstep1))
-        .on_touch(Kind::castle_trigger, [](Self& self, Instance& /*line*/) {
-            self.create(Kind::copsus, {-400, 4});
-            self.create(Kind::dadsus, {-440, 4});
-            self.world().destroy({Kind::hidepar, Kind::cop_patrol, Kind::dad_patrol});
-            self.destroy();
-        })
+        .on_touch(Kind::castle_trigger,
+                  [](Self& self, Instance& /*line*/) {
+                      self.create(Kind::copsus, {-400, 4});
+                      self.create(Kind::dadsus, {-440, 4});
+                      self.world().destroy({Kind::hidepar, Kind::cop_patrol, Kind::dad_patrol});
+                      self.destroy();
+                  })
         .on_destroy([](Self& self) { self.world().view(0).follows = Kind::copsus; });
     catalog.define(Kind::castle_trigger, marker());
 }

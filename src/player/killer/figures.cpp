@@ -13,10 +13,11 @@ void define_at_home(Catalog& catalog) {
         .with(fade_in_at_room_start())
         .with(after(watch_news, 150, creates(Kind::tvdia)))
         .on_timer(timers::clownsit_put_on_mask, [](Self& self) { self.show_from_start(spr_clownmask); })
-        .with(at_frame(spr_clownmask, 76, [](Self& self) {
-            self.world().create(Kind::killview);
-            self.world().play(msc_jump);
-        }))
+        .with(at_frame(spr_clownmask, 76,
+                       [](Self& self) {
+                           self.world().create(Kind::killview);
+                           self.world().play(msc_jump);
+                       }))
         .with(at_end_of(spr_clownmask, [](Self& self) {
             self.hold(107);
             self.world().create(Kind::fade_out_medium);
@@ -27,10 +28,11 @@ void define_at_home(Catalog& catalog) {
 void define_pursuit(Catalog& catalog) {
     static constexpr Timer pursue{0};
     catalog.define(Kind::clown_npc, figure(spr_clown_suit, unmirrored_shadow))
-        .with(after(pursue, 30, [](Self& self) {
-            self.hspeed = 4;
-            self.show(spr_clown_suitw);
-        }))
+        .with(after(pursue, 30,
+                    [](Self& self) {
+                        self.hspeed = 4;
+                        self.show(spr_clown_suitw);
+                    }))
         .with(footsteps(spr_clown_suitw, snd_footstep1))
         .on_touch(Kind::playerpar, [](Self& self, Instance& amanda) {
             play_all(self.world(), {snd_scream, snd_bodyhit});
@@ -50,16 +52,18 @@ void define_in_the_truck(Catalog& catalog) {
     static constexpr Timer second_close_up{1};
     static constexpr Timer leave{2};
     catalog.define(Kind::clown_suit_sit, figure(spr_clown_suit_sit, unmirrored_shadow))
-        .on_timer(timers::clown_suit_sit_reveal, [](Self& self) {
-            self.world().play(msc_jump);
-            set_music_stage(self.world(), 2);
-            cut(self.world(), 0, 1);
-            self.set_timer(second_close_up, 70);
-        })
-        .on_timer(second_close_up, [](Self& self) {
-            cut(self.world(), 1, 2);
-            self.set_timer(leave, 70);
-        })
+        .on_timer(timers::clown_suit_sit_reveal,
+                  [](Self& self) {
+                      self.world().play(msc_jump);
+                      set_music_stage(self.world(), 2);
+                      cut(self.world(), 0, 1);
+                      self.set_timer(second_close_up, 70);
+                  })
+        .on_timer(second_close_up,
+                  [](Self& self) {
+                      cut(self.world(), 1, 2);
+                      self.set_timer(leave, 70);
+                  })
         .on_timer(leave, leave_for_next_room);
 }
 

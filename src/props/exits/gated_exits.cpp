@@ -20,8 +20,9 @@ void define_task_gates(Catalog& catalog) {
     catalog.define(Kind::grey_exit3, gated(spr_greydoor, leave_prompt, gone(Kind::lock2),
                                            to(rm_chapter17warehouse2, snd_door)));
     // Once the killer is through the mirror, Amanda is held and it is too late.
-    catalog.define(Kind::grate, gated(spr_grate, standard_prompt("逃离"),
-                                      both(clear_of(Kind::laundry), gone(Kind::dialoguepar)), onward(snd_ladder)));
+    catalog.define(Kind::grate,
+                   gated(spr_grate, standard_prompt("逃离"),
+                         both(clear_of(Kind::laundry), gone(Kind::dialoguepar)), onward(snd_ladder)));
 
     catalog.define(Kind::clownsign, flat(spr_clownsign));
     catalog.define(Kind::circus_door, doorway(spr_circus_door, standing_shadow))

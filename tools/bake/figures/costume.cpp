@@ -5,8 +5,8 @@ namespace {
 
 /// From back to front. Parts of other names go in front of all, unless they say where.
 constexpr std::string_view layers[] = {
-    "pool", "behind", "far_prop", "far_hand", "far_arm", "far_shoe", "far_leg", "tail", "shoe", "leg",
-    "torso", "skirt", "collar", "head", "wound", "prop", "hand", "arm", "cape", "front"};
+    "pool",  "behind", "far_prop", "far_hand", "far_arm", "far_shoe", "far_leg", "tail", "shoe", "leg",
+    "torso", "skirt",  "collar",   "head",     "wound",   "prop",     "hand",    "arm",  "cape", "front"};
 
 /// The parts that have a far twin, and the bones that they are drawn on.
 constexpr std::pair<std::string_view, BoneName> limbs[] = {
@@ -124,7 +124,8 @@ void Costume::open(const std::string& name, const Holding& holding, bool afresh)
             fresh.bone = BoneName::root;
         }
         const auto found = std::ranges::find_if(parts_, [&](const Part& part) {
-            return part.name == plain && part.side == side && part.prop == fresh.prop && part.held_by == fresh.held_by;
+            return part.name == plain && part.side == side && part.prop == fresh.prop &&
+                   part.held_by == fresh.held_by;
         });
         open_.push_back(static_cast<std::size_t>(found - parts_.begin()));
         if (found == parts_.end()) {
@@ -251,7 +252,8 @@ Tone Costume::tone(const Dye& dye, int step, const SourceLine& line) const {
 
 double Costume::depth(const Part& part, int hops) const {
     if (part.anchor.empty() || hops > 4) {
-        return is_portrait_ ? static_cast<double>(&part - parts_.data()) : standard_depth(part.name, part.side);
+        return is_portrait_ ? static_cast<double>(&part - parts_.data())
+                            : standard_depth(part.name, part.side);
     }
     const Part* anchor = nullptr;
     for (const Part& other : parts_) {

@@ -20,7 +20,8 @@ constexpr std::pair<std::string_view, Mark> marks[] = {
     {"#", {"ink", 0}}, {"%", {"ink", 1}}, {"r", {"blood", 1}}, {"R", {"blood", 2}}, {"*", {"lamp", 1}}};
 
 Mask cover(const Stroke& stroke, const Part& part, const Sitting& sitting) {
-    const bool dropped = part.held_by == BoneName::prop && part.side == near_side && sitting.pose.cued("drop");
+    const bool dropped =
+        part.held_by == BoneName::prop && part.side == near_side && sitting.pose.cued("drop");
     const BoneName holder = dropped ? BoneName::free : part.held_by;
     const auto bound = [&](BoneName bone) { return bone == BoneName::prop ? holder : bone; };
     if (stroke.form == Form::grid) {
@@ -54,7 +55,8 @@ void apply_grid(Plane<Dab>& dabs, const Stroke& stroke, const Mask& mask, const 
 
 void apply_paint(Plane<Dab>& dabs, const Stroke& stroke, const Mask& mask, const Costume& costume) {
     const Paint& paint = stroke.paints[0];
-    const Tone tone = paint.kind == Paint::Kind::colour ? costume.tone(paint.dye, paint.tone, *stroke.source) : Tone{};
+    const Tone tone =
+        paint.kind == Paint::Kind::colour ? costume.tone(paint.dye, paint.tone, *stroke.source) : Tone{};
     mask.area().for_each([&](int x, int y) {
         if (mask.get(x, y) == 0 || (stroke.clipped && dabs.get(x, y).tone.ramp == nullptr)) return;
         Dab& dab = dabs.at(x, y);

@@ -61,15 +61,17 @@ Value mix(const Value& from, const Value& to, double share) {
     for (std::size_t index = 0; index < result.terms.size(); ++index) {
         const Value::Term& a = from.terms[index];
         const Value::Term& b = to.terms[index];
-        result.terms[index] = {std::lerp(a.weight, b.weight, share), a.weighted + (b.weighted - a.weighted) * share};
+        result.terms[index] = {std::lerp(a.weight, b.weight, share),
+                               a.weighted + (b.weighted - a.weighted) * share};
     }
     return result;
 }
 
 Pose::Pose() {
     Pose& pose = *this;
-    for (const Channel channel : {Channel::hips, Channel::lean, Channel::spin, Channel::shift, Channel::pool,
-                                  Channel::tail, Channel::jaw, Channel::free, Channel::free2, Channel::free3}) {
+    for (const Channel channel :
+         {Channel::hips, Channel::lean, Channel::spin, Channel::shift, Channel::pool, Channel::tail,
+          Channel::jaw, Channel::free, Channel::free2, Channel::free3}) {
         pose[channel] = Value::at({});
     }
     for (const Channel turn : {Channel::free_turn, Channel::free2_turn, Channel::free3_turn}) {
@@ -113,8 +115,10 @@ bool Pose::assign(const SourceLine& line, std::string_view word, Channels& touch
     Space space = take_space(text);
     const bool is_hand = setting->channel == Channel::hand || setting->channel == Channel::far_hand;
     const bool is_foot = setting->channel == Channel::foot || setting->channel == Channel::far_foot;
-    if (space > Space::origin && !is_hand) line.fail("only a hand can reach for a prop, the head or the torso");
-    if (space == Space::prop && setting->channel == Channel::hand) line.fail("only the far hand can grip the prop");
+    if (space > Space::origin && !is_hand)
+        line.fail("only a hand can reach for a prop, the head or the torso");
+    if (space == Space::prop && setting->channel == Channel::hand)
+        line.fail("only the far hand can grip the prop");
     if (!is_hand && !is_foot && setting->channel != Channel::hips) space = Space::body;
 
     const std::size_t least = setting->is_point ? 2 : 1;

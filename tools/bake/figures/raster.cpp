@@ -15,9 +15,7 @@ Area bounds(const Path& path) {
     return area;
 }
 
-Point unit(Point vector) {
-    return vector * (1 / (vector.length() + 1e-6));
-}
+Point unit(Point vector) { return vector * (1 / (vector.length() + 1e-6)); }
 
 /// A curve through the points that is smooth except at the corners.
 Path spline(const Path& points, const std::vector<Vertex>& vertices, bool closed) {
@@ -57,7 +55,8 @@ void fill(Mask& mask, const Path& outline) {
             Point from = outline.back();
             for (const Point to : outline) {
                 if ((from.y <= level) != (to.y <= level)) {
-                    crossings.emplace_back(from.x + (to.x - from.x) * (level - from.y) / (to.y - from.y), to.y > from.y ? 1 : -1);
+                    crossings.emplace_back(from.x + (to.x - from.x) * (level - from.y) / (to.y - from.y),
+                                           to.y > from.y ? 1 : -1);
                 }
                 from = to;
             }
@@ -113,7 +112,8 @@ Path widen(const Path& path, double width, bool tapers) {
     for (std::size_t index = 0; index < path.size(); ++index) {
         travelled += directions[index].length();
         const double swell = std::pow(std::abs(std::sin(std::numbers::pi * travelled / total)), 0.7);
-        const Point aside = unit(directions[index]).turned(-90) * (tapers ? width / 2 * swell + 0.15 : width / 2);
+        const Point aside =
+            unit(directions[index]).turned(-90) * (tapers ? width / 2 * swell + 0.15 : width / 2);
         outline[index] = path[index] + aside;
         outline[outline.size() - 1 - index] = path[index] - aside;
     }

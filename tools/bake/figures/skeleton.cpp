@@ -10,9 +10,7 @@ constexpr double hip_height = 40;
 constexpr double leg_give = 1.12;
 constexpr Point face_centre{110, 100};
 
-double degrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
+double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 /// 1 at the centre, falling smoothly to 0 at the radius.
 double bump(double distance, double radius) {
@@ -31,7 +29,8 @@ BoneName operator+(BoneName name, int offset) {
 
 Skeleton::Skeleton(const Build& build) : build_(build) {
     set(BoneName::root) = {{face_centre.x * (1 - build.shoulders), 0}, 0, {build.shoulders, 1}};
-    set(BoneName::face) = {face_centre + Point{0, build.drop}, build.tilt, {build.zoom * build.wide, build.zoom * build.tall}};
+    set(BoneName::face) = {
+        face_centre + Point{0, build.drop}, build.tilt, {build.zoom * build.wide, build.zoom * build.tall}};
 }
 
 Skeleton::Skeleton(const Build& build, const Pose& pose) : build_(build) {
@@ -60,7 +59,8 @@ Skeleton::Skeleton(const Build& build, const Pose& pose) : build_(build) {
     set(BoneName::pool) = {{std::round(chest.x), build.floor}, 0, {pool, std::min(pool * 3, 1.0)}};
     for (int slot = 0; slot < 3; ++slot) {
         const Point turn = pose[Channel::free_turn + slot * 2].point();
-        set(BoneName::free + slot) = {pose[Channel::free + slot * 2].point().rounded(), turn.x, {turn.y, turn.y}};
+        set(BoneName::free + slot) = {
+            pose[Channel::free + slot * 2].point().rounded(), turn.x, {turn.y, turn.y}};
     }
 }
 
@@ -95,12 +95,14 @@ Point Skeleton::locate(const Value& target, Point rest, Point scale) const {
 void Skeleton::bend(BoneName first, int side, Point joint, Point target, Point lengths, double direction,
                     double give) {
     const Point reach = target - joint;
-    const double stretch = build_.tall * std::clamp(reach.length() / ((lengths.x + lengths.y) * build_.tall), 1.0, give);
+    const double stretch =
+        build_.tall * std::clamp(reach.length() / ((lengths.x + lengths.y) * build_.tall), 1.0, give);
     const double upper = lengths.x * stretch;
     const double lower = lengths.y * stretch;
     const double distance = std::clamp(reach.length(), 0.1, upper + lower - 0.02);
     const auto opening = [distance](double beside, double opposite) {
-        const double cosine = (beside * beside + distance * distance - opposite * opposite) / (2 * beside * distance);
+        const double cosine =
+            (beside * beside + distance * distance - opposite * opposite) / (2 * beside * distance);
         return degrees(std::acos(std::clamp(cosine, -1.0, 1.0)));
     };
     const double heading = degrees(std::atan2(-reach.x, reach.y));
@@ -111,7 +113,8 @@ void Skeleton::bend(BoneName first, int side, Point joint, Point target, Point l
     const Point middle = bone(first, side)({0, lengths.x});
     set(first + 1, side) = {middle, (upper_angle + lower_angle) / 2, scale};
     set(first + 2, side) = {middle, lower_angle, scale};
-    set(first + 3, side) = {bone(first + 2, side)({0, lengths.y}).rounded(), lower_angle, {scale.x, build_.tall}};
+    set(first + 3, side) = {
+        bone(first + 2, side)({0, lengths.y}).rounded(), lower_angle, {scale.x, build_.tall}};
 }
 
 void Skeleton::pose_trunk(const Pose& pose) {
@@ -191,7 +194,8 @@ void Skeleton::pose_hems() {
 void Skeleton::pose_dog(const Pose& pose) {
     const Point scale{build_.tall, build_.tall};
     const Point body{build_.tall, build_.tall * build_.wide};
-    const Point root = locate(pose[Channel::hips], {-10 * build_.tall, build_.floor - 18 * build_.tall}, scale).rounded();
+    const Point root =
+        locate(pose[Channel::hips], {-10 * build_.tall, build_.floor - 18 * build_.tall}, scale).rounded();
     const Bone spine{root, pose[Channel::lean].number(), body};
     set(BoneName::hips) = set(BoneName::torso) = spine;
     set(BoneName::head) = {spine({24, -6}).rounded(), pose[Channel::head].number(spine.angle / 2), scale};

@@ -8,9 +8,32 @@ namespace mossbay::bake::figures {
 
 /// The bones up to `prop` exist on both sides.
 enum class BoneName {
-    thigh, knee, shin, foot, upper, elbow, fore, hand, prop,
-    pump, hips, torso, head, hem_near, hem_front, hem_back, tail, jaw,
-    origin, floor, pool, free, free2, free3, root, face,
+    thigh,
+    knee,
+    shin,
+    foot,
+    upper,
+    elbow,
+    fore,
+    hand,
+    prop,
+    pump,
+    hips,
+    torso,
+    head,
+    hem_near,
+    hem_front,
+    hem_back,
+    tail,
+    jaw,
+    origin,
+    floor,
+    pool,
+    free,
+    free2,
+    free3,
+    root,
+    face,
     count
 };
 
@@ -64,7 +87,8 @@ private:
     void pose_arm(const Pose& pose, int side);
     void pose_hems();
     void pose_dog(const Pose& pose);
-    void bend(BoneName first, int side, Point joint, Point target, Point lengths, double direction, double give);
+    void bend(BoneName first, int side, Point joint, Point target, Point lengths, double direction,
+              double give);
 
     Build build_;
     /// The pose's spin and shift: the body is posed upright, then carried by this.

@@ -4,14 +4,14 @@ namespace mossbay::bake::figures {
 namespace {
 
 constexpr std::pair<std::string_view, BoneName> bones[] = {
-    {"thigh", BoneName::thigh},   {"knee", BoneName::knee},       {"shin", BoneName::shin},
-    {"foot", BoneName::foot},     {"upper", BoneName::upper},     {"elbow", BoneName::elbow},
-    {"fore", BoneName::fore},     {"hand", BoneName::hand},       {"prop", BoneName::prop},
-    {"pump", BoneName::pump},     {"hips", BoneName::hips},       {"torso", BoneName::torso},
-    {"head", BoneName::head},     {"near", BoneName::hem_near},   {"front", BoneName::hem_front},
-    {"back", BoneName::hem_back}, {"tail", BoneName::tail},       {"jaw", BoneName::jaw},
-    {"origin", BoneName::origin}, {"floor", BoneName::floor},     {"pool", BoneName::pool},
-    {"free", BoneName::free},     {"free2", BoneName::free2},     {"free3", BoneName::free3},
+    {"thigh", BoneName::thigh},   {"knee", BoneName::knee},     {"shin", BoneName::shin},
+    {"foot", BoneName::foot},     {"upper", BoneName::upper},   {"elbow", BoneName::elbow},
+    {"fore", BoneName::fore},     {"hand", BoneName::hand},     {"prop", BoneName::prop},
+    {"pump", BoneName::pump},     {"hips", BoneName::hips},     {"torso", BoneName::torso},
+    {"head", BoneName::head},     {"near", BoneName::hem_near}, {"front", BoneName::hem_front},
+    {"back", BoneName::hem_back}, {"tail", BoneName::tail},     {"jaw", BoneName::jaw},
+    {"origin", BoneName::origin}, {"floor", BoneName::floor},   {"pool", BoneName::pool},
+    {"free", BoneName::free},     {"free2", BoneName::free2},   {"free3", BoneName::free3},
     {"root", BoneName::root},     {"face", BoneName::face}};
 
 /// Each verb that adds to a part has a twin that paints only within it.
@@ -23,14 +23,11 @@ struct Verb {
     bool straight = false;
 };
 
-constexpr Verb verbs[] = {{"shape", "patch", Form::area, 3},
-                          {"polygon", "panel", Form::area, 2, false, true},
-                          {"oval", "blot", Form::oval, 2},
-                          {"stroke", "crease", Form::taper, 2, true},
-                          {"bar", "band", Form::bar, 2, true},
-                          {"line", "seam", Form::line, 2},
-                          {"disc", "spot", Form::disc, 1, true},
-                          {"pixel", "speck", Form::pixel, 1}};
+constexpr Verb verbs[] = {
+    {"shape", "patch", Form::area, 3},     {"polygon", "panel", Form::area, 2, false, true},
+    {"oval", "blot", Form::oval, 2},       {"stroke", "crease", Form::taper, 2, true},
+    {"bar", "band", Form::bar, 2, true},   {"line", "seam", Form::line, 2},
+    {"disc", "spot", Form::disc, 1, true}, {"pixel", "speck", Form::pixel, 1}};
 
 /// Two opposite corners stand for a rectangle, and for the oval within it.
 std::vector<Vertex> span(const Vertex& from, Point to, bool round) {
@@ -65,7 +62,8 @@ BoneName read_bone(const SourceLine& line, std::string_view word) {
 Dye read_dye(const SourceLine& line, std::string_view word) {
     if (word.size() > 2 && starts_with_digit(word.substr(word.size() - 1))) {
         const char sign = word[word.size() - 2];
-        if (sign != '+' && sign != '-') line.fail(in_quotes(word) + " should be a ramp, such as night or night-1");
+        if (sign != '+' && sign != '-')
+            line.fail(in_quotes(word) + " should be a ramp, such as night or night-1");
         return {std::string(word.substr(0, word.size() - 2)), (word.back() - '0') * (sign == '+' ? 1 : -1)};
     }
     return {std::string(word)};
@@ -97,7 +95,8 @@ Paint read_paint(const SourceLine& line, std::string_view word) {
 
 std::optional<Stroke> read_stroke(const SourceLine& line, BoneName bone) {
     const std::string& name = line.words[0];
-    const Verb* verb = std::ranges::find_if(verbs, [&](const Verb& each) { return each.adds == name || each.clipped == name; });
+    const Verb* verb = std::ranges::find_if(
+        verbs, [&](const Verb& each) { return each.adds == name || each.clipped == name; });
     if (verb == std::end(verbs)) return std::nullopt;
 
     Stroke stroke;

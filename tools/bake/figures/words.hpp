@@ -18,9 +18,7 @@ inline std::pair<std::string_view, std::string_view> split(std::string_view text
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
-inline bool holds(std::string_view text, char letter) {
-    return text.find(letter) != std::string_view::npos;
-}
+inline bool holds(std::string_view text, char letter) { return text.find(letter) != std::string_view::npos; }
 
 inline bool starts_with_digit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) != 0;
@@ -30,9 +28,7 @@ inline bool starts_with_letter(std::string_view text) {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
 }
 
-inline std::string in_quotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
+inline std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 /// The numbers of "1,2.5,-3".
 inline std::vector<double> read_numbers(const SourceLine& line, std::string_view text, std::size_t least,
@@ -68,7 +64,8 @@ inline FrameRange read_range(const SourceLine& line, std::string_view text) {
 
 /// Looks a word up in a table of pairs.
 template <class Value, std::size_t count>
-std::optional<Value> look_up(const std::pair<std::string_view, Value> (&table)[count], std::string_view word) {
+std::optional<Value> look_up(const std::pair<std::string_view, Value> (&table)[count],
+                             std::string_view word) {
     for (const auto& [name, value] : table) {
         if (name == word) return value;
     }
