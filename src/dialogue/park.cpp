@@ -14,7 +14,11 @@ void spring_trap(World& world) {
     follow_player(world);
     world.create(Kind::killview);
     world.play(msc_jump2);
-    world.all(Kind::clownbat).set_alpha(1).set_hspeed(2).set_timer(timers::clownbat_strike, 30);
+    world.all(Kind::clownbat)
+        .show_from_start(spr_clownbat)
+        .set_alpha(1)
+        .set_hspeed(2)
+        .set_timer(timers::clownbat_strike, 30);
 }
 
 void killer_leaves_tunnel(World& world) {

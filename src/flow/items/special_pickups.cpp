@@ -134,7 +134,7 @@ void define_special_pickups(Catalog& catalog) {
             self.destroy();
         }));
 
-    // The toy rifle on the counter of the shooting gallery.
+    // The revolver on the counter of the shooting gallery.
     catalog.define(Kind::gun, lying(spr_gun))
         .with(offers(raised_prompt("开始"), touches_player, [](Self& self) {
             self.world().play(snd_rack);

@@ -39,7 +39,7 @@ Behaviour dies_at_the_saw() {
         .on_touch(Kind::buzzsaw,
                   [](Self& self, Instance& /*saw*/) {
                       if (!self.shows(spr_duckcop)) return;
-                      self.show(spr_duckcop2);
+                      self.show_from_start(spr_duckcop2);
                       play_all(self.world(), {snd_sawing, snd_alert});
                       self.hspeed = 0.5;
                       self.set_timer(cut_through, 60);
@@ -49,7 +49,7 @@ Behaviour dies_at_the_saw() {
                       play_all(self.world(), {snd_behead, snd_splatter2});
                       self.create(4, Kind::drop);
                       self.create(3, Kind::guts);
-                      self.show(spr_duckcop3);
+                      self.show_from_start(spr_duckcop3);
                       self.set_timer(bleed, 2);
                       self.set_timer(reload, 80);
                   })

@@ -144,7 +144,7 @@ void define_drill(Catalog& catalog) {
                   [](Self& self) {
                       World& world = self.world();
                       world.destroy(Kind::drill_ui);
-                      self.show(spr_clown2drill);
+                      self.show_from_start(spr_clown2drill_done);
                       world.all(Kind::stepdad).show_from_start(spr_stepdad_dead);
                       world.play(snd_hammered);
                       self.set_timer(cut, 120);

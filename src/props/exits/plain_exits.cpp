@@ -38,11 +38,11 @@ void define_doors(Catalog& catalog) {
         .on_room_start([](Self& self) { set_music_stage(self.world(), 2); });
 
     // The door to the yard stands ajar until the boy has come back with the drill.
-    catalog.define(Kind::door_exit, way_out(spr_door_ajar, leave_prompt, onward(snd_door)))
+    catalog.define(Kind::door_exit, way_out(spr_yard_door_ajar, leave_prompt, onward(snd_door)))
         .on_room_start([](Self& self) {
             if (holds(self.world(), Kind::drill_ui)) self.become_without_creation(Kind::door_closed);
         });
-    catalog.define(Kind::door_closed, doorway(spr_door));
+    catalog.define(Kind::door_closed, doorway(spr_yard_door));
 }
 
 void define_arcade_exits(Catalog& catalog) {
@@ -111,9 +111,19 @@ void define_touch_exits(Catalog& catalog) {
     catalog.define(Kind::next, marker()).on_touch(Kind::playerpar, [](Self& self, Instance&) {
         to_next_room(self);
     });
-    catalog.define(Kind::next2, marker()).on_touch(Kind::playerpar, [](Self& self, Instance&) {
-        self.world().go_to(rm_chapter17town);
-    });
+    // The funhouse is remembered with him standing in its exit. On later trips he is sent straight on, and
+    // the one step that this takes is kept dark.
+    catalog.define(Kind::next2, marker())
+        .on_touch(Kind::playerpar, [](Self& self, Instance&) { self.world().go_to(rm_chapter17town); })
+        .on_room_start([](Self& self) {
+            if (!touches_player(self)) return;
+            self[Var::trigger] = 1;
+            self.depth = depths::fade;
+            self.world().go_to(rm_chapter17town);
+        })
+        .on_draw([](const Self& self, Painter& painter) {
+            if (self[Var::trigger] == 1) painter.sprite(spr_black, self.world().view(0).corner());
+        });
 
     catalog.define(Kind::wrongway, wrong_way(5));
     catalog.define(Kind::wrongway2, wrong_way(10)).on_step([](Self& self) {
