@@ -132,7 +132,7 @@ Behaviour falls_out(Point (*scatter)(World&, double side)) {
 }
 
 void define_falling_bits(Catalog& catalog) {
-    // What runs from the dragon's jaws: blood, and splinters of bone.
+    // What runs from the dragon's jaws: blood, splinters of bone, and worse.
     catalog.define(Kind::drop2, flying_blood(spr_drop)).with(falls_out([](World& world, double side) {
         return Point{world.random(48 * side), 0};
     }));
@@ -141,6 +141,10 @@ void define_falling_bits(Catalog& catalog) {
             return Point{world.random(48 * side), world.random(-16 * side)};
         }))
         .on_create([](Self& self) { self.gravity = std::max(0.2, self.world().random(0.6)); });
+
+    catalog.define(Kind::gutsdrop, body_part())
+        .with(falls_out([](World& world, double side) { return Point{world.random(24 * side), 0}; }))
+        .on_create([](Self& self) { burst(self, 360, 4); });
 
     catalog.define(Kind::drop3, flying_blood(spr_drop)).with(falls_out([](World& world, double side) {
         return Point{world.random(5 * side), -4 * side};

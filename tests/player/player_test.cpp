@@ -185,6 +185,7 @@ TEST_F(Player, LeftAloneTheChokedFatherDies) {
     start_choking();
     run(160);
     EXPECT_TRUE(world.exists(Kind::daddie));
+    EXPECT_TRUE(world.exactly_one(Kind::playerpar));
 }
 
 }  // namespace

@@ -114,6 +114,9 @@ TEST_F(Props, ThePoweredBridgeNeedsAManOnThePlateUntilItsBoxIsBroken) {
     run();
     EXPECT_FALSE(barrier.solid);
 
+    hero.x = barrier.x;
+    run(10);
+    EXPECT_FALSE(barrier.solid) << "it must not rise under him";
     hero.x = 300;
     run(2);
     EXPECT_TRUE(barrier.solid);

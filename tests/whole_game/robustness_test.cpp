@@ -79,9 +79,8 @@ TEST_P(InEachAct, RandomKeysBreakNothing) {
         Recorder screen;
         for (int step = 1; step <= steps_a_run; ++step) {
             world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr);
-            // The choked father dies while the detective is played.
-            const bool choked = world.exists(Kind::clownchoke) && world.exists(Kind::daddie);
-            ASSERT_LE(world.count(Kind::playerpar), choked ? 2 : 1) << world.plan().name << ", run " << run;
+            
+            ASSERT_LE(world.count(Kind::playerpar), 1) << world.plan().name << ", run " << run;
         }
         const Snapshot end = world.snapshot();
         ASSERT_LT(end.current.instances.size(), most_instances) << world.plan().name << ", run " << run;

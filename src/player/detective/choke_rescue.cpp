@@ -70,8 +70,15 @@ void be_hit(Self& self, Instance& bolt) {
     self.set_timer(be_gone, 15);
 }
 
+/// Too late: the detective lowers the crossbow, and the dying man is the one who is watched.
+void take_control_from_detective(World& world) {
+    world.destroy({Kind::crosshair2, Kind::killview});
+    world.all(Kind::playerpar).become(Kind::copafk);
+}
+
 void kill_father(Self& self) {
     World& world = self.world();
+    take_control_from_detective(world);
     for (Instance& father : world.all(Kind::dadchoke)) {
         father.y += 4;
         father.become(Kind::daddie);

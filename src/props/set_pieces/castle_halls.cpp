@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "props/families.hpp"
 #include "props/props.hpp"
@@ -39,6 +40,12 @@ bool power_box_whole(const Self& self) {
     return box != nullptr && !box->at_frame(spent_frame);
 }
 
+bool bridge_is_trodden(const Self& bridge) {
+    const Instance* span = bridge.world().first(Kind::red2);
+    if (span == nullptr || !same(bridge.angle, 90)) return false;
+    return std::ranges::any_of(std::array{Kind::playerpar, Kind::copafk, Kind::dadafk}, [&](Kind man) { return span->touches(man); });
+}
+
 /// The bridge is down while one man stands on the plate, and for good once the father breaks its power box.
 void define_powered_bridge(Catalog& catalog) {
     catalog.define(Kind::red2, marker()).solid();
@@ -46,7 +53,8 @@ void define_powered_bridge(Catalog& catalog) {
         .on_room_end(stops(snd_drawbridge))
         .on_step([](Self& self) {
             World& world = self.world();
-            const double goal = self[Var::action] == 1 ? 90 : 0;
+            // It cannot lift a man, who would be left standing on nothing.
+            const double goal = self[Var::action] == 1 || bridge_is_trodden(self) ? 90 : 0;
             if (same(self.angle, goal)) {
                 world.stop(snd_drawbridge);
             } else {

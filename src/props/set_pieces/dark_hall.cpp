@@ -18,11 +18,15 @@ void define_dark_hall(Catalog& catalog) {
     catalog.define(Kind::hidesp, marker());
     catalog.define(Kind::hide_spot, marker()).parent(Kind::hidepar);
 
+    // Lit on frame 0. The father's last shot brings it down.
+    catalog.define(Kind::chandelier, flat(spr_chandelier, depths::in_front)).with(starts_on_frame(0));
+
     catalog.define(Kind::switch4, prop(spr_switch, wall_shadow))
         .with(device(standard_prompt("关闭"), is(Var::使用, 1), [](Self& self) {
             World& world = self.world();
             world.all(Kind::hidesp).become(Kind::hide_spot);
             world.create(Kind::frontspot);
+ world.all(Kind::chandelier).hold(1);
             set_music_stage(world, 3);
             spend(self);
             world.play(snd_power);

@@ -60,8 +60,7 @@ void define_dragon(Catalog& catalog) {
             self.set_timer(drip, 3);
             if (self.world().one_in(2)) self.create(Kind::drop2, mouth);
         });
-    // It flies as any other guts do.
-    catalog.define(Kind::gutsdrop, flat(spr_guts, depths::gore)).parent(Kind::guts);
+    
 
     catalog.define(Kind::dragon_trigger, marker()).on_touch(Kind::playerpar, [](Self& self, Instance&) {
         World& world = self.world();
