@@ -143,7 +143,9 @@ void define_falling_bits(Catalog& catalog) {
         .on_create([](Self& self) { self.gravity = std::max(0.2, self.world().random(0.6)); });
 
     catalog.define(Kind::gutsdrop, body_part())
-        .with(falls_out([](World& world, double side) { return Point{world.random(24 * side), 0}; }))
+        .with(falls_out([](World& world, double side) {
+            return Point{world.random(24 * side), 0};
+        }))
         .on_create([](Self& self) { burst(self, 360, 4); });
 
     catalog.define(Kind::drop3, flying_blood(spr_drop)).with(falls_out([](World& world, double side) {

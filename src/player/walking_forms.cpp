@@ -70,7 +70,8 @@ void draw_detective(const Self& self, Painter& painter) {
     if (self.world().exists(Kind::pocketlight))
         posed.sprite = self.shows(spr_copw) ? spr_cop_lampw : spr_cop_lamp;
     // After the beating he limps.
-    if (self.world().exists(Kind::dadstun)) posed.sprite = self.shows(spr_copw) ? spr_cop_beatenw : spr_cop_beaten;
+    if (self.world().exists(Kind::dadstun))
+        posed.sprite = self.shows(spr_copw) ? spr_cop_beatenw : spr_cop_beaten;
     shadowed(figure_shadow)(posed, painter);
 }
 

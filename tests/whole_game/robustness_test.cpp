@@ -79,7 +79,7 @@ TEST_P(InEachAct, RandomKeysBreakNothing) {
         Recorder screen;
         for (int step = 1; step <= steps_a_run; ++step) {
             world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr);
-            
+
             ASSERT_LE(world.count(Kind::playerpar), 1) << world.plan().name << ", run " << run;
         }
         const Snapshot end = world.snapshot();

@@ -43,7 +43,8 @@ bool power_box_whole(const Self& self) {
 bool bridge_is_trodden(const Self& bridge) {
     const Instance* span = bridge.world().first(Kind::red2);
     if (span == nullptr || !same(bridge.angle, 90)) return false;
-    return std::ranges::any_of(std::array{Kind::playerpar, Kind::copafk, Kind::dadafk}, [&](Kind man) { return span->touches(man); });
+    return std::ranges::any_of(std::array{Kind::playerpar, Kind::copafk, Kind::dadafk},
+                               [&](Kind man) { return span->touches(man); });
 }
 
 /// The bridge is down while one man stands on the plate, and for good once the father breaks its power box.

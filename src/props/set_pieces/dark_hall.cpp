@@ -26,7 +26,7 @@ void define_dark_hall(Catalog& catalog) {
             World& world = self.world();
             world.all(Kind::hidesp).become(Kind::hide_spot);
             world.create(Kind::frontspot);
- world.all(Kind::chandelier).hold(1);
+            world.all(Kind::chandelier).hold(1);
             set_music_stage(world, 3);
             spend(self);
             world.play(snd_power);

@@ -60,7 +60,6 @@ void define_dragon(Catalog& catalog) {
             self.set_timer(drip, 3);
             if (self.world().one_in(2)) self.create(Kind::drop2, mouth);
         });
-    
 
     catalog.define(Kind::dragon_trigger, marker()).on_touch(Kind::playerpar, [](Self& self, Instance&) {
         World& world = self.world();
