@@ -82,6 +82,11 @@ void define_fleeing_twin(Catalog& catalog) {
                   })
         .on_touch(Kind::jock_burst, [](Self& self, Instance& /*remains*/) { sprint(self); })
         .on_timer(timers::jock1_2_get_up, sprint)
+        // He scrambles up at once rather than be overtaken.
+        .on_touch(Kind::playerpar,
+                  [](Self& self, Instance& /*killer*/) {
+                      if (self.shows(spr_jock_trip)) sprint(self);
+                  })
         .on_touch(Kind::flight_end,
                   [](Self& self, Instance& /*mark*/) {
                       self.world().all(Kind::running).become_without_creation(Kind::next);

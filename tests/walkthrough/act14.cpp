@@ -108,6 +108,9 @@ void break_the_lock(Pilot& pilot) {
 }
 
 void leave_by_the_grate(Pilot& pilot) {
+    // There is time to try the grate bare-handed first.
+    pilot.walk_to(90);
+    pilot.expect(!pilot.prompted(), "the lock to hold against bare hands");
     break_the_lock(pilot);
     pilot.notice("grate");
     pilot.go_through(Kind::grate);
@@ -116,6 +119,8 @@ void leave_by_the_grate(Pilot& pilot) {
 void run_down_the_corridor(Pilot& pilot) {
     pilot.walk_into(Key::right, Kind::clown_npc);
     pilot.notice("ambush");
+    // The fright roots a person to the spot for a moment.
+    pilot.wait(20);
     pilot.walk_into(Key::right, Kind::amanda_trip);
     pilot.notice("trip");
     pilot.wait_for(Kind::amanda_playable);

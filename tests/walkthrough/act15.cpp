@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "walkthrough/story.hpp"
 
 namespace mossbay::walkthrough {
@@ -60,6 +62,9 @@ void search_the_cabin(Pilot& pilot) {
 
 void shoot_gunman(Pilot& pilot) {
     shoot(pilot, Key::left, Kind::dadaim7);
+    const auto gunmen = pilot.world().instances(Kind::mob4_2);
+    pilot.expect(std::ranges::count_if(gunmen, [](const Instance* man) { return man->frame < 30; }) == 1,
+                 "one man to fall, and the dead to lie still");
     pilot.wait_for(Kind::dad);
 }
 
@@ -86,7 +91,7 @@ void cross_the_woods(Pilot& pilot) {
 
 void cross_the_field(Pilot& pilot) {
     pilot.walk_into(Key::right, Kind::dadaim9);
-    wait_to_show(pilot, Kind::dadaim9, spr_dadcharge, "dragged");
+    wait_to_show(pilot, Kind::dadaim9, spr_dad_dragged, "dragged");
     shoot(pilot, Key::right, Kind::dadaim9);
     pilot.wait_for(Kind::dad);
     pilot.walk_to(800);

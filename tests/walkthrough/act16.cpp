@@ -79,6 +79,18 @@ void let_him_go(Pilot& pilot) {
     pilot.wait_for_load();
 }
 
+/// On his heels from the first step, and then no further.
+void give_up_on_his_heels(Pilot& pilot) {
+    pilot.walk_until(
+        Key::right,
+        [&](const World& /*now*/) {
+            pilot.expect(pilot.me().x < pilot.the(Kind::jock1_2).x, "the twin to stay ahead");
+            return pilot.me().x > 1000;
+        },
+        "the second carriage");
+    let_him_go(pilot);
+}
+
 }  // namespace
 
 Act act16() {
@@ -87,7 +99,8 @@ Act act16() {
                      {"the extinguisher", burst_the_first_twin},
                      {"the chase", chase_the_second},
                      {"the cab", run_him_down}},
-            .failures = {{"escape", "the chase", let_him_go, {}}}};
+            .failures = {{"escape", "the chase", let_him_go, {}},
+                         {"escape from close behind", "the chase", give_up_on_his_heels, {}}}};
 }
 
 }  // namespace mossbay::walkthrough

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "player/father/shotgun.hpp"
 #include "player/player.hpp"
 
@@ -52,7 +55,11 @@ void shoot_killer_dead(World& world) {
 }
 
 Group gun_down(World& world, Kind target, Sprite dying, const Wound& wound) {
-    return world.all(target)
+    // Those whom an earlier shot brought down stay down.
+    std::vector<Instance*> standing;
+    for (Instance& man : world.all(target))
+        if (!man.shows(dying)) standing.push_back(&man);
+    return Group(std::move(standing))
         .show_from_start(dying)
         .create(wound.splatters, Kind::splatter, chest)
         .create(wound.drops, Kind::drop, chest)

@@ -23,7 +23,7 @@ struct Wound {
     int guts = 0;
     int stainless_drops = 0;
 };
-/// Starts the death picture of every instance of the kind, with its gore. Returns them.
+/// Starts the death picture of every living instance of the kind, with its gore. Returns them.
 Group gun_down(World& world, Kind target, Sprite dying, const Wound& wound);
 /// The four streaks on the wall behind a man who was shot at arm's length.
 void streak_wall(const Group& targets);

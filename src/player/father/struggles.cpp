@@ -98,7 +98,7 @@ void meet_charge(Self& self, Instance& attacker) {
     World& world = self.world();
     if (self[Var::drag] == 0) {
         self[Var::drag] = 1;
-        self.show(spr_dadcharge);
+        self.show(spr_dad_dragged);
         world.play(snd_grunt);
         self.hspeed = -6;
     } else if (self[Var::kill] == window_open) {
