@@ -64,14 +64,19 @@ Behaviour idle_twin(const Gait& gait) {
     return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait));
 }
 
+/// After the beating he limps, and at the very end he kneels by his friend.
+Sprite beaten_pose(const Self& self, const Instance& father) {
+    if (self.shows(spr_copw)) return spr_cop_beatenw;
+    const bool taking_leave = father.shows(spr_dadcorpse) && father[Var::dia] == 0;
+    return taking_leave ? spr_cop_mourning : spr_cop_beaten;
+}
+
 /// While the UV lamp is out he holds it up before him, and does not smoke.
 void draw_detective(const Self& self, Painter& painter) {
     Instance posed = self;
     if (self.world().exists(Kind::pocketlight))
         posed.sprite = self.shows(spr_copw) ? spr_cop_lampw : spr_cop_lamp;
-    // After the beating he limps.
-    if (self.world().exists(Kind::dadstun))
-        posed.sprite = self.shows(spr_copw) ? spr_cop_beatenw : spr_cop_beaten;
+    if (const Instance* father = self.world().first(Kind::dadstun)) posed.sprite = beaten_pose(self, *father);
     shadowed(figure_shadow)(posed, painter);
 }
 

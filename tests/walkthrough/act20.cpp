@@ -208,7 +208,11 @@ void part_them(Pilot& pilot) {
 
 void let_him_choke(Pilot& pilot) {
     be_seized(pilot);
+    pilot.press(Key::q);
+    pilot.wait_for(Kind::crosshair2);
     pilot.wait_for(Kind::daddie);
+    pilot.expect(pilot.world().exactly_one(Kind::playerpar) && !pilot.world().exists(Kind::crosshair2),
+                 "the detective to lower his crossbow");
 }
 
 void stand_still_on_the_catwalk(Pilot& pilot) {

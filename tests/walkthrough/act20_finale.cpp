@@ -46,6 +46,11 @@ void cut_the_lights(Pilot& pilot) {
     pilot.walk_into(Key::left, Kind::dialoguepar);
     notice_after(pilot, 68, "father walks in");
     pilot.wait_until_gone(Kind::dialoguepar);
+    pilot.hold(Key::left);
+    pilot.wait(60);
+    pilot.release(Key::left);
+    pilot.expect(pilot.me().x > pilot.the(Kind::red2).x, "the live cables to hold him back");
+    pilot.notice("cables");
     pilot.use(Kind::switch4);
     pilot.wait_until_gone(Kind::act_save);
 }
@@ -96,7 +101,8 @@ void fight_in_the_dark(Pilot& pilot) {
     }
     stab(pilot);
     pilot.wait_for(Kind::flare3);
-    notice_after(pilot, 2, "chandelier");
+    notice_after(pilot, 10, "chandelier");
+    pilot.expect(pilot.the(Kind::chandelier).y > 100, "the chandelier to be upon them");
     pilot.wait_for(rm_chapter20bouncy);
     pilot.expect(!pilot.world().exists(Kind::cutter_ui), "the cutter to stay behind");
 }
