@@ -61,6 +61,7 @@ void define_orphaned_dog(Catalog& catalog) {
                 world.stop(msc_stage4);
                 world.destroy(Kind::stage_music);
                 change_player(world, Kind::clown_pet);
+                bring_player(self, 35);
                 stop_player(world);
             }))
         .on_timer(be_named,

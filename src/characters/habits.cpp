@@ -133,6 +133,10 @@ void start_close_up(World& world, Kind form) {
     change_player(world, form);
 }
 
+void bring_player(Self& self, double distance) {
+    for (Instance& form : self.world().all(Kind::playerpar)) form.x = self.x + distance;
+}
+
 void knock_father_out(World& world, Kind black_screen) {
     world.play(snd_bat);
     world.destroy({Kind::playerpar, Kind::msc_club_holder});

@@ -89,6 +89,8 @@ Behaviour only_after(Kind choice);
 Behaviour raises_tension(double range, Kind weapon);
 /// The close-up opens, and the player stops and takes a scene form.
 void start_close_up(World& world, Kind form);
+/// Stands the player that far to the right, for a scene whose two pictures meet at one distance only.
+void bring_player(Self& self, double distance);
 /// The father cries out and falls.
 void kill_father(World& world, Kind death_form = Kind::daddie);
 /// A bat in the nightclub: the father and the music are gone, and the screen goes black.

@@ -112,6 +112,16 @@ void stay_at_the_board(Pilot& pilot) {
     be_caught(pilot);
 }
 
+void walk_past_clay(Pilot& pilot) {
+    pilot.use(Kind::soundboard);
+    pilot.walk_to(costume_rail);
+    pilot.wait_until([](const World& world) { return world.has(Kind::cameraman2_patrol, Var::kill, 1); },
+                     "Clay to stop at the screen");
+    pilot.walk_into(Key::left, Kind::cameramandia2);
+    be_caught(pilot);
+    pilot.expect(!pilot.world().exists(Kind::clown_cam), "turning the page not to start the kill");
+}
+
 }  // namespace
 
 Act act10() {
@@ -121,6 +131,7 @@ Act act10() {
                      {"the set", steal_the_camera},
                      {"the lure", lure_clay}},
             .failures = {{"seen on the set", "the set", stand_on_the_set, "the set"},
+                         {"walking past him", "the lure", walk_past_clay, "the set"},
                          {"seen at the board", "the lure", stay_at_the_board, "the set"}}};
 }
 

@@ -158,6 +158,11 @@ void run_from_the_line(Pilot& pilot) {
     pilot.walk_into(Key::left, Kind::dadjaildie);
 }
 
+void overtake_the_line(Pilot& pilot) {
+    hide(pilot);
+    pilot.walk_into(Key::left, Kind::dadjaildie);
+}
+
 }  // namespace
 
 Act act11() {
@@ -173,6 +178,7 @@ Act act11() {
                          {.name = "knife in front", .before = "the showers", .blunder = meet_divirs_men},
                          {.name = "knife behind", .before = "the showers", .blunder = miss_the_man_behind},
                          {.name = "SWAT line", .before = "the riot", .blunder = meet_the_line},
+                         {.name = "following the line", .before = "the riot", .blunder = overtake_the_line},
                          {.name = "running back", .before = "the riot", .blunder = run_from_the_line}}};
 }
 

@@ -59,6 +59,16 @@ void pass_the_priest(Pilot& pilot) {
     pilot.walk_to(bedroom);
 }
 
+/// The cellar gives him nothing to do until he has a weapon, and lets him out again.
+void look_into_the_cellar(Pilot& pilot) {
+    take_stairs(pilot, Kind::stairs2_up);
+    pilot.walk_into(Key::right, Kind::killerdia2);
+    pilot.read(Kind::killerdia2);
+    pilot.walk_to(Kind::victim);
+    pilot.expect(!pilot.prompted(), "the gag to stay on while he is unarmed");
+    take_stairs(pilot, Kind::stairs2_down);
+}
+
 void take_the_crucifix(Pilot& pilot) {
     pilot.use(Kind::cloth_rack);
     pilot.use(Kind::crucifix);
@@ -118,6 +128,15 @@ void dawdle_before_the_priest(Pilot& pilot) {
     be_shot(pilot);
 }
 
+void try_the_cellar_first(Pilot& pilot) {
+    look_into_the_cellar(pilot);
+    dawdle_before_the_priest(pilot);
+}
+
+void run_for_the_stairs(Pilot& pilot) {
+    pilot.walk_into(Key::left, Kind::clowndie);
+}
+
 void dawdle_behind_the_priest(Pilot& pilot) {
     pilot.walk_until(
         Key::left, [&](const World&) { return pilot.me().within(110, Kind::priest); }, "his range");
@@ -140,6 +159,8 @@ Act act12() {
                          {"twig on the way back", "the door", tread_on_the_twig(Key::left), "the shed"},
                          {"before the armchair", "the study", dawdle_before_the_priest, "the study"},
                          {"behind the armchair", "the bedroom", dawdle_behind_the_priest, "the study"},
+                         {"cellar first", "the study", try_the_cellar_first, "the study"},
+                         {"running for the stairs", "the priest", run_for_the_stairs, "the study"},
                          {"not hidden", "the priest", be_shot, "the study"}}};
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "walkthrough/story.hpp"
 
 namespace mossbay::walkthrough {
@@ -26,11 +28,20 @@ void search_the_trailer(Pilot& pilot) {
     pilot.wait_for(rm_chapter13chase);
 }
 
-/// The prompt is too brief to wait for, but a runner sees the obstacle coming.
+bool in_the_way(const World& world) {
+    for (const Kind kind : {Kind::trash_block, Kind::bench2}) {
+        for (const Instance* obstacle : world.instances(kind)) {
+            if ((*obstacle)[Var::使用] == 1) return true;
+        }
+    }
+    return false;
+}
+
+/// The prompt is too brief to wait for. He sees the thing come down, and taps the key until he is over it.
 void jump(Pilot& pilot) {
-    pilot.wait_for_prompt();
-    pilot.wait(1);
-    pilot.press(Key::e);
+    pilot.wait_until(in_the_way, "something to be knocked down");
+    pilot.wait(Pilot::reaction_time);
+    pilot.mash(Key::e, std::not_fn(in_the_way), "the jump");
     pilot.wait(3);
     pilot.expect(pilot.me().shows(spr_copjump), "a jump");
     pilot.notice("jump");

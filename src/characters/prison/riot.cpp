@@ -1,5 +1,6 @@
 // The riot: the SWAT teams, and the prisoners who get in their way.
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/characters.hpp"
@@ -21,6 +22,15 @@ Behaviour fires_rifle() {
 Behaviour escaping_prisoner(Sprite running) {
     return figure(running, unmirrored_shadow).with(heard(running_tread(Sprite::none, snd_footstep2, 150)));
 }
+
+/// The men who rush the riflemen; the room says which is which.
+struct Rusher {
+    Sprite running;
+    Sprite dying;
+};
+constexpr Rusher rushers[] = {{spr_prisoner11, spr_prisoner11die},
+                              {spr_rusher_fat, spr_rusher_fat_die},
+                              {spr_rusher_masked, spr_rusher_masked_die}};
 
 /// The riflemen who mow down a rush of prisoners.
 void define_firing_line(Catalog& catalog) {
@@ -44,19 +54,20 @@ void define_firing_line(Catalog& catalog) {
         .with(fires_rifle())
         .on_timer(cease_fire, [](Self& self) { self.show(spr_swat); });
 
-    catalog.define(Kind::prisoner11, escaping_prisoner(spr_prisoner11))
-        .on_timer(run_the_gauntlet,
-                  [](Self& self) {
-                      if (self.shows(spr_prisoner11)) self.set_timer(run_the_gauntlet, 1);
-                      if (!self.world().one_in(8)) return;
-                      self.world().play(snd_man_hurt);
-                      self.create(Kind::slash1);
-                      self.create(4, Kind::drop);
-                      // A second round may find him as he falls, and does not start the fall again.
-                      if (self.shows(spr_prisoner11)) self.show_from_start(spr_prisoner11die);
-                      self.friction = 0.3;
-                  })
-        .with(stays_on(spr_prisoner11die, 13));
+    auto& rusher = catalog.define(Kind::prisoner11, escaping_prisoner(spr_prisoner11));
+    rusher.on_timer(run_the_gauntlet, [](Self& self) {
+        const auto* look = std::ranges::find(rushers, self.sprite, &Rusher::running);
+        const bool running = look != std::end(rushers);
+        if (running) self.set_timer(run_the_gauntlet, 1);
+        if (!self.world().one_in(8)) return;
+        self.world().play(snd_man_hurt);
+        self.create(Kind::slash1);
+        self.create(4, Kind::drop);
+        // A second round may find him as he falls, and does not start the fall again.
+        if (running) self.show_from_start(look->dying);
+        self.friction = 0.3;
+    });
+    for (const Rusher& look : rushers) rusher.with(stays_on(look.dying, 13));
 
     catalog.define(Kind::prisoner11_run, escaping_prisoner(spr_prisoner11_run))
         .with(starts_moving(-5))
@@ -123,6 +134,7 @@ void define_yard_swat(Catalog& catalog) {
                 set_dad_music_stage(self.world(), 3);
                 self.world().play(snd_punch);
                 tackle(self, Kind::dadknock);
+                bring_player(self, -30);
                 self.show_from_start(spr_swat_out);
             }))
         .with(stays_on(spr_swat_out, 29));
@@ -176,6 +188,7 @@ void define_yard_prisoners(Catalog& catalog) {
                 self.world().create(Kind::killview);
                 self[Var::help] = 0;
                 tackle(self, Kind::dadshield);
+                bring_player(self, -36);
             }))
         .with(stays_on(spr_prisoner13die, 20));
     catalog.define(Kind::prisoner14, figure(spr_prisoner14, unmirrored_shadow))

@@ -50,13 +50,13 @@ void define_cameraman(Catalog& catalog) {
         .with(offers(
             kill_prompt(),
             [](const Self& self) {
-                return approached_from_right(self, Kind::clown) && self[Var::kill] == 1 &&
+                return approached_from_right(self, Kind::clown) && self[Var::kill] == 1 && self[Var::alert] == 0 &&
                        self.shows(spr_cameraman2);
             },
             [](Self& self) {
                 set_music_stage(self.world(), 4);
                 start_close_up(self.world(), Kind::clown_cam);
-                for (Instance& killer : self.world().all(Kind::playerpar)) killer.x += 12;
+                bring_player(self, 44);
             }))
         .with(at_end_of(spr_cameraman_down, [](Self& self) { self.show(spr_cameraman_hurt); }))
         .with(at_end_of(spr_cameraman_hit, [](Self& self) { self.show(spr_cameraman_hurt); }));

@@ -141,6 +141,7 @@ void define_cellar_priest(Catalog& catalog) {
             [](Self& self) {
                 set_music_stage(self.world(), 4);
                 start_close_up(self.world(), Kind::clown_cross);
+                bring_player(self, -30);
             }))
         .with(at_end_of(spr_priest_stabbed,
                         [](Self& self) {

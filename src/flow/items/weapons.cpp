@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "common/common.hpp"
 #include "common/videotape.hpp"
 #include "flow/character_switch.hpp"
@@ -151,7 +153,12 @@ void define_weapons(Catalog& catalog) {
     catalog.define(Kind::shield_item, prop(spr_shield_item, wall_shadow))
         .depth(depths::player - 1)
         .on_end_step([](Self& self) {
-            if (const Instance* form = player(self.world())) self.jump_to(form->position() + Point{18, 0});
+            const Instance* form = player(self.world());
+            if (form == nullptr) return;
+            // The bash drives it up and out, top edge first, and he draws it back as he straightens.
+            const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
+            self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
+            self.angle = -24 * thrust;
         })
         .on_timer(timers::shield_item_deflect, [](Self& self) {
             self.create(2, Kind::rico);
