@@ -133,9 +133,7 @@ void try_the_cellar_first(Pilot& pilot) {
     dawdle_before_the_priest(pilot);
 }
 
-void run_for_the_stairs(Pilot& pilot) {
-    pilot.walk_into(Key::left, Kind::clowndie);
-}
+void run_for_the_stairs(Pilot& pilot) { pilot.walk_into(Key::left, Kind::clowndie); }
 
 void dawdle_behind_the_priest(Pilot& pilot) {
     pilot.walk_until(

@@ -50,8 +50,8 @@ void define_cameraman(Catalog& catalog) {
         .with(offers(
             kill_prompt(),
             [](const Self& self) {
-                return approached_from_right(self, Kind::clown) && self[Var::kill] == 1 && self[Var::alert] == 0 &&
-                       self.shows(spr_cameraman2);
+                return approached_from_right(self, Kind::clown) && self[Var::kill] == 1 &&
+                       self[Var::alert] == 0 && self.shows(spr_cameraman2);
             },
             [](Self& self) {
                 set_music_stage(self.world(), 4);

@@ -156,7 +156,8 @@ void define_weapons(Catalog& catalog) {
             const Instance* form = player(self.world());
             if (form == nullptr) return;
             // The bash drives it up and out, top edge first, and he draws it back as he straightens.
-            const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
+            const double thrust =
+                form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
             self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
             self.angle = -24 * thrust;
         })
