@@ -21,6 +21,13 @@ Behaviour on_stroke(const Prompt& prompt, const Action& stroke, int window) {
         });
 }
 
+Behaviour reopens_after(Sprite stroke, Sprite ready, int window) {
+    return at_end_of(stroke, [=](Self& self) {
+        self.show(ready);
+        self[Var::kill] = window;
+    });
+}
+
 Behaviour kill_or_spare(double x, const Action& kill, const Action& spare) {
     return on_stroke(kill_prompt({x, -32}), kill)
         .on_draw([=](const Self& self, Painter& painter) {
@@ -70,6 +77,11 @@ Behaviour loops_while(Sprite sprite, Sound sound) {
 
 Behaviour flash(Sprite sprite) {
     return Behaviour().sprite(sprite).depth(depths::particle).on_animation_end(vanish);
+}
+
+void slide(Instance& figure, double speed, double friction) {
+    figure.hspeed = speed;
+    figure.friction = friction;
 }
 
 void play_either(World& world, Sound one, Sound other) { world.play(world.one_in(2) ? one : other); }

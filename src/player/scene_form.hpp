@@ -2,8 +2,6 @@
 
 // A scene form is the player for the length of one scripted moment. Its `kill` is the window for E.
 
-#include <initializer_list>
-
 #include "common/common.hpp"
 
 namespace mossbay {
@@ -19,6 +17,8 @@ Behaviour armable();
 Behaviour arms_after(double steps = 20);
 /// Prompts while `kill` has that value. E shuts the window, and then acts.
 Behaviour on_stroke(const Prompt& prompt, const Action& stroke, int window = window_open);
+/// At the end of the stroke's picture, shows the stance and opens the window again.
+Behaviour reopens_after(Sprite stroke, Sprite ready, int window = window_open);
 /// E kills, F spares, and either shuts the window on the other. The two icons stand at `x`.
 Behaviour kill_or_spare(double x, const Action& kill, const Action& spare);
 /// Like `offers`, for a figure that may face either way: the prompt changes sides when it is flipped.
@@ -35,6 +35,8 @@ Behaviour loops_while(Sprite sprite, Sound sound);
 /// A picture that plays once and is gone.
 Behaviour flash(Sprite sprite);
 
+/// Sets the figure sliding to a stop.
+void slide(Instance& figure, double speed, double friction);
 void play_either(World& world, Sound one, Sound other);
 /// Actions for timers and animation ends.
 Action shows(Sprite sprite);

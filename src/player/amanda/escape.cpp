@@ -28,10 +28,7 @@ void define_trip(Catalog& catalog) {
     static constexpr Timer get_up{1};
     catalog.define(Kind::amanda_trip, player_form(spr_amanda_trip))
         .with(plays_from_start())
-        .on_create([](Self& self) {
-            self.hspeed = 9;
-            self.friction = 0.4;
-        })
+        .on_create([](Self& self) { slide(self, 9, 0.4); })
         .with(after(land, 25,
                     [](Self& self) {
                         self.world().play(snd_bodyhit);
@@ -60,23 +57,20 @@ void break_lock(Self& self) {
     }
 }
 
+void hammer_at_lock(Self& self) {
+    self.create(self.world().one_in(2) ? 3 : 2, Kind::spark, {-20, 24});
+    self.world().play(snd_pipe_hit);
+    self.show_from_start(spr_amanda_pipes);
+    --self[Var::hp];
+}
+
 /// Sixteen blows with a pipe break the lock of the grate.
 void define_pipe(Catalog& catalog) {
     catalog.define(Kind::amanda_pipe, player_form(spr_amanda_pipe))
         .with(arms_after())
         .with(starts_with(Var::hp, 15))
-        .with(on_stroke(second_action_prompt({36, -16}),
-                        [](Self& self) {
-                            self.create(self.world().one_in(2) ? 3 : 2, Kind::spark, {-20, 24});
-                            self.world().play(snd_pipe_hit);
-                            self.show_from_start(spr_amanda_pipes);
-                            --self[Var::hp];
-                        }))
-        .with(at_end_of(spr_amanda_pipes,
-                        [](Self& self) {
-                            self.show(spr_amanda_pipe);
-                            self[Var::kill] = window_open;
-                        }))
+        .with(on_stroke(second_action_prompt({36, -16}), hammer_at_lock))
+        .with(reopens_after(spr_amanda_pipes, spr_amanda_pipe))
         .on_step([](Self& self) {
             if (self[Var::hp] < 0) break_lock(self);
         });

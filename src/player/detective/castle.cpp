@@ -8,11 +8,18 @@ namespace {
 
 Behaviour slides(double speed) {
     return Behaviour().on_create([=](Self& self) {
-        self.hspeed = speed;
-        self.friction = 0.8;
+        slide(self, speed, 0.8);
         // Each backs away from the other.
         self.flipped = speed > 0;
     });
+}
+
+void lower_weapons(Self& self) {
+    World& world = self.world();
+    world.play(snd_swap);
+    self.show(spr_cop);
+    world.all(Kind::dadapp).show(spr_dad);
+    world.create(Kind::copdaddia);
 }
 
 /// He and the father run into each other at a door, and spring apart with their weapons raised.
@@ -20,13 +27,7 @@ void define_meeting(Catalog& catalog) {
     static constexpr Timer recognise{0};
     catalog.define(Kind::copaim3, player_form(spr_copaim))
         .with(slides(-7))
-        .with(after(recognise, 50, [](Self& self) {
-            World& world = self.world();
-            world.play(snd_swap);
-            self.show(spr_cop);
-            world.all(Kind::dadapp).show(spr_dad);
-            world.create(Kind::copdaddia);
-        }));
+        .with(after(recognise, 50, lower_weapons));
     catalog.define(Kind::dadapp, figure(spr_dadapp))
         .with(slides(7))
         .on_create([](Self& self) {

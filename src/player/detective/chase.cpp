@@ -26,6 +26,7 @@ void define_chase(Catalog& catalog) {
         .with(checkpoint_at_room_start())
         .with(after(timers::coprun2_run, 17,
                     [](Self& self) {
+                        // A stumble just before he reaches her must not set him running again.
                         if (self[Var::run] != 1) return;
                         self.hspeed = 5;
                         self.show(spr_coprun);

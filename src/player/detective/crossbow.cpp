@@ -66,6 +66,7 @@ void define_bolt(Catalog& catalog) {
         })
         .on_leave_room([](Self& self) {
             World& world = self.world();
+            // A miss may be tried again, for as long as there is a father to save.
             if (world.exactly_one(Kind::clownchoke) && world.exists(Kind::dadchoke))
                 world.all(Kind::clownchoke).set(Var::使用, 1);
             end_aim_mode(self);
@@ -99,6 +100,14 @@ Behaviour aiming_piece(Sprite sprite, Point joint) {
         });
 }
 
+void loose_bolt(Self& self) {
+    self.create(Kind::bolt);
+    self.world().all(Kind::bolts_ui).add(Var::shells, -1);
+    self[Var::kill] = window_shut;
+    self.show_from_start(spr_copbows);
+    self.world().play(snd_crossbow);
+}
+
 /// The aiming detective in three pieces (a body without head and arms, the head, the arms with the bow),
 /// which a room may place beside the player. This bow fires by itself, with or without a target.
 void define_jointed_aim(Catalog& catalog) {
@@ -118,19 +127,9 @@ void define_jointed_aim(Catalog& catalog) {
     };
     catalog.define(Kind::copbow, aiming_piece(spr_copbow, {-8, -6}))
         .with(arms_after())
-        .with(offers_either_way(second_action_prompt({-32, -24}), loaded,
-                                [](Self& self) {
-                                    self.create(Kind::bolt);
-                                    self.world().all(Kind::bolts_ui).add(Var::shells, -1);
-                                    self[Var::kill] = window_shut;
-                                    self.show_from_start(spr_copbows);
-                                    self.world().play(snd_crossbow);
-                                }))
+        .with(offers_either_way(second_action_prompt({-32, -24}), loaded, loose_bolt))
         .with(sounds_at(spr_copbows, 12, snd_rack))
-        .with(at_end_of(spr_copbows, [](Self& self) {
-            self.show(spr_copbow);
-            self[Var::kill] = window_open;
-        }));
+        .with(reopens_after(spr_copbows, spr_copbow));
 }
 
 }  // namespace

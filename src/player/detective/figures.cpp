@@ -48,15 +48,17 @@ void define_questioning(Catalog& catalog) {
 
 /// He takes the disguised killer for one of his men, before and after the errand to the armoury.
 void define_errand(Catalog& catalog) {
-    catalog.define(Kind::cop_npc3, figure(spr_cop)).with(opens_within(60, Kind::diahank));
-    catalog.define(Kind::cop_npc3_2, figure(spr_cop)).with(starts_with(Var::dia, 1)).on_step([](Self& self) {
-        World& world = self.world();
-        const bool equipped =
-            holds(world, Kind::cknife_ui) && holds(world, Kind::grenade_ui) && holds(world, Kind::goggles_ui);
-        if (self[Var::dia] != 1 || !equipped || !self.within(60, Kind::playerpar)) return;
-        self[Var::dia] = 0;
-        world.create(Kind::diahank2);
-    });
+    catalog.define(Kind::cop_npc3, figure(spr_cop, unmirrored_shadow)).with(opens_within(60, Kind::diahank));
+    catalog.define(Kind::cop_npc3_2, figure(spr_cop, unmirrored_shadow))
+        .with(starts_with(Var::dia, 1))
+        .on_step([](Self& self) {
+            World& world = self.world();
+            const bool equipped = holds(world, Kind::cknife_ui) && holds(world, Kind::grenade_ui) &&
+                                  holds(world, Kind::goggles_ui);
+            if (self[Var::dia] != 1 || !equipped || !self.within(60, Kind::playerpar)) return;
+            self[Var::dia] = 0;
+            world.create(Kind::diahank2);
+        });
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ void define_detective_figures(Catalog& catalog) {
     define_questioning(catalog);
     define_errand(catalog);
     // In the alley, where Amanda runs into him.
-    catalog.define(Kind::cop_npc4, figure(spr_cop)).with(opens_within(60, Kind::amandadia4));
+    catalog.define(Kind::cop_npc4, figure(spr_cop, unmirrored_shadow))
+        .with(opens_within(60, Kind::amandadia4));
 }
 
 }  // namespace mossbay

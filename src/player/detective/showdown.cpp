@@ -50,8 +50,7 @@ void define_lunge(Catalog& catalog) {
                       play_all(world, {snd_punch, snd_cough_short});
                       detective.create(2, Kind::drop_noblood, face);
                       detective.frame = 0;
-                      detective.hspeed = 7;
-                      detective.friction = 0.6;
+                      slide(detective, 7, 0.6);
                       detective.become(Kind::cophurt);
                       self.friction = 0.8;
                       self.show(spr_dadhit);
@@ -75,9 +74,23 @@ void define_lunge(Catalog& catalog) {
         }));
 }
 
+constexpr Timer stand_up{0};
+
+void hit_back(Self& self) {
+    World& world = self.world();
+    set_music_stage(world, 3);
+    self.show_from_start(spr_cophit);
+    play_all(world, {snd_dad_die, snd_punch, snd_bone1, snd_grunt});
+    for (Instance& father : world.all(Kind::dadlunge)) {
+        slide(father, 0, 0.5);
+        father.create(3, Kind::drop_noblood, {0, -16});
+        father.become(Kind::dadstun);
+    }
+    self.set_timer(stand_up, 40);
+}
+
 /// From the sixth punch on, he may hit back.
 void define_beating(Catalog& catalog) {
-    static constexpr Timer stand_up{0};
     static constexpr Timer look_back{2};
     catalog.define(Kind::cophurt, player_form(spr_cophurt))
         .with(starts_with(Var::hp, 5))
@@ -90,20 +103,7 @@ void define_beating(Catalog& catalog) {
         .with(at_end_of(spr_cophurts, shows(spr_cophurt)))
         .with(offers(
             second_action_prompt({28, -16}),
-            [](const Self& self) { return self[Var::hp] < 0 && !self.shows(spr_cophit); },
-            [](Self& self) {
-                World& world = self.world();
-                set_music_stage(world, 3);
-                self.show_from_start(spr_cophit);
-                play_all(world, {snd_dad_die, snd_punch, snd_bone1, snd_grunt});
-                for (Instance& father : world.all(Kind::dadlunge)) {
-                    father.hspeed = 0;
-                    father.friction = 0.5;
-                    father.create(3, Kind::drop_noblood, {0, -16});
-                    father.become(Kind::dadstun);
-                }
-                self.set_timer(stand_up, 40);
-            }))
+            [](const Self& self) { return self[Var::hp] < 0 && !self.shows(spr_cophit); }, hit_back))
         .on_timer(stand_up, [](Self& self) {
             self.world().destroy(Kind::killview);
             self[Var::idle] = 0;
@@ -119,6 +119,7 @@ void define_fathers_end(Catalog& catalog) {
     static constexpr int down_on_one_knee = 24;
     catalog.define(Kind::dadstun, figure(spr_dadhurt2))
         .with(plays_from_start())
+        // He reels once, and then stays down.
         .with(at_end_of(spr_dadhurt2, [](Self& self) { self.frame = down_on_one_knee; }))
         .with(starts_with(Var::dia, 0))
         .on_step([](Self& self) { self.world().all(Kind::playerpar).set(Var::idle, 0); })
@@ -196,17 +197,14 @@ void shoot_killer(Self& self) {
 
 /// The smoke that hangs along a shot's path, drawn from the muzzle to the right.
 Behaviour smoke_trail(double thinning) {
-    return Behaviour().sprite(spr_guntrail).depth(depths::particle).on_step([=](Self& self) {
-        self.alpha -= thinning;
-        if (!above(self.alpha, 0)) self.destroy();
-    });
+    return Behaviour().sprite(spr_guntrail).depth(depths::particle).with(fades_away(thinning));
 }
 
 void define_pistol(Catalog& catalog) {
     const Condition may_fire = [](const Self& self) {
         return self[Var::kill] == window_open && !self.shows(spr_copguns) && self[Var::ammo] > 0;
     };
-    catalog.define(Kind::copgun2, player_form(spr_copgun2))
+    catalog.define(Kind::copgun2, player_form(spr_copgun))
         .with(starts_facing_left())
         .with(starts_with(Var::kill, window_shut))
         .with(starts_with(Var::ammo, magazine))
@@ -219,24 +217,31 @@ void define_pistol(Catalog& catalog) {
                       self.world().play(snd_pistol);
                       self.show_from_start(spr_copguns);
                   })
-        .with(at_end_of(spr_copguns, shows(spr_copgun2)))
+        .with(at_end_of(spr_copguns, shows(spr_copgun)))
         .on_timer(timers::copgun2_arm, [](Self& self) { self[Var::kill] = window_open; })
         .with(offers(action_prompt(), may_fire, shoot_killer));
     catalog.define(Kind::guntrail1, smoke_trail(0.03)).with(starts_facing_left());
     catalog.define(Kind::guntrail2, smoke_trail(0.05));
 }
 
+constexpr Timer bleed{0};
+constexpr int topples = 36;
+
+void drip(Self& self) {
+    // The drops start at the height of his chest, so they stop when he topples.
+    const bool upright =
+        self.shows(spr_clown_stagger) || (self.shows(spr_clowndeath) && self.frame < topples);
+    if (!upright) return;
+    self.create(Kind::drop3, {-4, 0});
+    self.set_timer(bleed, 4);
+}
+
 /// He is never flipped: all his pictures here face left, towards the detective.
 void define_killers_end(Catalog& catalog) {
-    static constexpr Timer bleed{0};
     static constexpr Timer be_heard{1};
     static constexpr Timer collapse{2};
     static constexpr Timer lie_still{3};
-    static constexpr int topples = 36;
-    const Action lurch = [](Self& self) {
-        self.hspeed = -1.5;
-        self.friction = 0.1;
-    };
+    const Action lurch = [](Self& self) { slide(self, -1.5, 0.1); };
     catalog.define(Kind::clowndeath, figure(spr_clown_stagger))
         .on_create([](Self& self) { self.world().play(snd_clown_death); })
         .with(after(be_heard, 10,
@@ -244,15 +249,7 @@ void define_killers_end(Catalog& catalog) {
                         self.world().all(Kind::copgun2).set_flipped(false);
                         play_all(self.world(), {snd_gun_click, msc_jump});
                     }))
-        .with(after(bleed, 30,
-                    [](Self& self) {
-                        // The drops start at the height of his chest, so they stop when he topples.
-                        const bool upright = self.shows(spr_clown_stagger) ||
-                                             (self.shows(spr_clowndeath) && self.frame < topples);
-                        if (!upright) return;
-                        self.create(Kind::drop3, {-4, 0});
-                        self.set_timer(bleed, 4);
-                    }))
+        .with(after(bleed, 30, drip))
         .with(at_frame(spr_clown_stagger, 0, lurch))
         .with(sounds_at(spr_clown_stagger, 9, snd_footstep1))
         .with(at_frame(spr_clown_stagger, 29, lurch))

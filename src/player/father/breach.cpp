@@ -62,29 +62,44 @@ void open_on_gangsters(Self& self, int music_stage) {
     world.view(1).hspeed = world.view(1).vspeed = unlimited;
 }
 
+void rouse_gangsters(Self& self) {
+    World& world = self.world();
+    open_on_gangsters(self, 3);
+    if (world.exactly_one(Kind::mob3_bat))
+        world.all(Kind::mob3_bat).show_from_start(spr_mob3_bat_swing).set_timer(timers::mob3_bat_strike, 45);
+    if (world.exactly_one(Kind::armorblack)) {
+        world.play(msc_jump);
+        world.all(Kind::armorblack).set_timer(timers::armorblack_end_charge, 90);
+    }
+}
+
+void rouse_gun_crew(Self& self) {
+    open_on_gangsters(self, 4);
+    self.world().all(Kind::minion5).set_timer(timers::minion5_alarm, 80);
+}
+
+void rouse_killer(Self& self) {
+    World& world = self.world();
+    world.all(Kind::playerpar).create(Kind::camera);
+    world.all(Kind::clowncarry).set_hspeed(-4).show(spr_clowncarryw);
+    world.play(msc_jumpscare);
+}
+
 void define_breach_points(Catalog& catalog) {
-    catalog.define(Kind::breach, breach_point([](Self& self) {
-                       World& world = self.world();
-                       open_on_gangsters(self, 3);
-                       if (world.exactly_one(Kind::mob3_bat))
-                           world.all(Kind::mob3_bat)
-                               .show_from_start(spr_mob3_bat_swing)
-                               .set_timer(timers::mob3_bat_strike, 45);
-                       if (world.exactly_one(Kind::armorblack)) {
-                           world.play(msc_jump);
-                           world.all(Kind::armorblack).set_timer(timers::armorblack_end_charge, 90);
-                       }
-                   }));
-    catalog.define(Kind::breach2, breach_point([](Self& self) {
-                       open_on_gangsters(self, 4);
-                       self.world().all(Kind::minion5).set_timer(timers::minion5_alarm, 80);
-                   }));
-    catalog.define(Kind::breach3, breach_point([](Self& self) {
-                       World& world = self.world();
-                       world.all(Kind::playerpar).create(Kind::camera);
-                       world.all(Kind::clowncarry).set_hspeed(-4).show(spr_clowncarryw);
-                       world.play(msc_jumpscare);
-                   }));
+    catalog.define(Kind::breach, breach_point(rouse_gangsters));
+    catalog.define(Kind::breach2, breach_point(rouse_gun_crew));
+    catalog.define(Kind::breach3, breach_point(rouse_killer));
+}
+
+void fire_slowly(Self& self) {
+    World& world = self.world();
+    world.create(Kind::riff);
+    self.friction = 0.5;
+    self.create(Kind::flareslow, {38, -10});
+    self.create(8, Kind::bullet, {38, 2});
+    self.show_from_start(spr_dadcharges);
+    spend_shell(world);
+    world.play(snd_shotgun);
 }
 
 void define_charge(Catalog& catalog) {
@@ -100,17 +115,7 @@ void define_charge(Catalog& catalog) {
             if (self.shows(spr_dadcharge)) self.hspeed = 1;
             self.world().view(1).follows = Kind::camera;
         })
-        .with(on_stroke(action_prompt({42, -16}),
-                        [](Self& self) {
-                            World& world = self.world();
-                            world.create(Kind::riff);
-                            self.friction = 0.5;
-                            self.create(Kind::flareslow, {38, -10});
-                            self.create(8, Kind::bullet, {38, 2});
-                            self.show_from_start(spr_dadcharges);
-                            spend_shell(world);
-                            world.play(snd_shotgun);
-                        }))
+        .with(on_stroke(action_prompt({42, -16}), fire_slowly))
         .with(at_frame(spr_dadcharges, 30,
                        [](Self& self) {
                            self.create(Kind::shellslow, {24, -12});

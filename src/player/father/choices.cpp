@@ -13,8 +13,6 @@ void lower_gun(Self& self) {
     self.show(spr_dad);
 }
 
-void draw_gun(Self& self) { play_all(self.world(), {snd_swap, snd_rack}); }
-
 /// An act can be played twice, and only the latest choice may be remembered.
 void remember(World& world, Kind choice, bool made) {
     world.destroy(choice);
@@ -29,8 +27,7 @@ void define_bouncer(Catalog& catalog) {
         set_dad_music_stage(world, 2);
         for (Instance& bouncer :
              gun_down(world, Kind::bouncer, spr_bouncer_die, {.drops = 6, .guts_right = 13})) {
-            bouncer.hspeed = 5;
-            bouncer.friction = 1;
+            slide(bouncer, 5, 1);
             for (int streak = 0; streak < 3; ++streak)
                 bouncer.create(Kind::slash1, {32 + world.random(44), -world.random(16)});
         }
@@ -58,10 +55,7 @@ void define_boss(Catalog& catalog) {
         const Group bosses =
             gun_down(self.world(), Kind::boss, spr_bossdead, {.drops = 9, .guts_right = 8, .guts = 6});
         streak_wall(bosses);
-        for (Instance& boss : bosses) {
-            boss.hspeed = 5;
-            boss.friction = 0.3;
-        }
+        for (Instance& boss : bosses) slide(boss, 5, 0.3);
     };
     const Action spare = [](Self& self) {
         remember(self.world(), Kind::boss_save, true);
@@ -104,18 +98,19 @@ void define_bomb_minion(Catalog& catalog) {
         .with(after_shot(25, shoulder_gun));
 }
 
+void pull_empty_trigger(Self& self) {
+    World& world = self.world();
+    world.play(snd_gun_empty);
+    world.destroy(Kind::stage_music_dad);
+    world.create(Kind::rural_ambiance);
+    self.set_timer(walk_on, 75);
+}
+
 /// Facing Divir at last, he pulls the trigger on an empty gun.
 void define_empty_gun(Catalog& catalog) {
     catalog.define(Kind::dadaim10, aim_form())
         .with(armable())
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            World& world = self.world();
-                            world.play(snd_gun_empty);
-                            world.destroy(Kind::stage_music_dad);
-                            world.create(Kind::rural_ambiance);
-                            self.set_timer(walk_on, 75);
-                        }))
+        .with(on_stroke(action_prompt(), pull_empty_trigger))
         .on_timer(walk_on, creates(Kind::kenzodia6))
         .on_timer(walk_on, shoulder_gun);
 }

@@ -40,6 +40,16 @@ void define_hot_dog_cart(Catalog& catalog) {
         });
 }
 
+void shoot_gunman(Self& self) {
+    World& world = self.world();
+    self.depth = depths::player;
+    fire_crouched(self);
+    world.play(snd_splatter);
+    throw_back(gun_down(world, Kind::minion6, spr_miniondie, {.splatters = 0, .drops = 6, .guts_right = 9})
+                   .set(Var::die, 1)
+                   .set_timer(timers::minion6_land, 12));
+}
+
 /// Behind the ice-cream cart. The gunman opens the window for as long as he reloads.
 void define_ice_cream_cart(Catalog& catalog) {
     catalog.define(Kind::dadcover2, player_form(spr_dadduck, unmirrored_shadow))
@@ -49,17 +59,7 @@ void define_ice_cream_cart(Catalog& catalog) {
             self.world().create(Kind::killview);
             crouch_behind(self, Kind::icecreams, {-8, 56});
         })
-        .with(on_stroke(action_prompt({-32, -16}),
-                        [](Self& self) {
-                            World& world = self.world();
-                            self.depth = depths::player;
-                            fire_crouched(self);
-                            world.play(snd_splatter);
-                            throw_back(gun_down(world, Kind::minion6, spr_miniondie,
-                                                {.splatters = 0, .drops = 6, .guts_right = 9})
-                                           .set(Var::die, 1)
-                                           .set_timer(timers::minion6_land, 12));
-                        }))
+        .with(on_stroke(action_prompt({-32, -16}), shoot_gunman))
         .with(recovers_from_crouch(spr_dadduck))
         .on_timer(walk_on, shoulder_gun);
 }

@@ -34,6 +34,7 @@ void follow(Self& self) {
 }
 
 void fire_upward(Self& self) {
+    // A shot that was pending when the killer died is not fired.
     if (self.shows(spr_dadaim_ups) || self.world().exists(Kind::clowndie)) return;
     const double side = self.facing();
     self.show_from_start(spr_dadaim_ups);

@@ -16,6 +16,23 @@ void break_next_mirror(World& world) {
     if (whole == 1) world.all(Kind::mirrorway3).become(Kind::mirrorexit);
 }
 
+void shoot_mirror(Self& self) {
+    World& world = self.world();
+    fire(self);
+    world.all(Kind::mirrordad).set_frame(0);
+    world.play(snd_glass);
+    break_next_mirror(world);
+}
+
+void aim_again_or_walk_on(Self& self) {
+    if (self.world().exists(Kind::mirror_target)) {
+        self.set_timer(timers::scene_form_arm, 5);
+    } else {
+        release_player(self.world());
+        shoulder_gun(self);
+    }
+}
+
 /// He shoots at the killer's reflection, a mirror at a time, and the last one is the way on.
 void define_three_shots(Catalog& catalog) {
     static constexpr Timer killer_speaks{2};
@@ -26,59 +43,46 @@ void define_three_shots(Catalog& catalog) {
             self.create(Kind::camera, {64, 0});
         })
         .with(after(killer_speaks, 40, creates(Kind::killerdia7)))
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            World& world = self.world();
-                            fire(self);
-                            world.all(Kind::mirrordad).set_frame(0);
-                            world.play(snd_glass);
-                            break_next_mirror(world);
-                        }))
-        .with(after_shot(10, [](Self& self) {
-            if (self.world().exists(Kind::mirror_target)) {
-                self.set_timer(timers::scene_form_arm, 5);
-            } else {
-                release_player(self.world());
-                shoulder_gun(self);
-            }
-        }));
+        .with(on_stroke(action_prompt(), shoot_mirror))
+        .with(after_shot(10, aim_again_or_walk_on));
 
     catalog.define(Kind::mirror_target);
     for (const Kind kind : {Kind::mirrorway, Kind::mirrorway2, Kind::mirrorway3})
         catalog.define(kind).parent(Kind::mirror_target).sprite(spr_maze_mirror).depth(depths::door);
 }
 
+constexpr Timer offer_shot{2};
+
+void duck(Self& self) {
+    self[Var::蹲下] = 1;
+    self.show(spr_dadduck);
+    self.world().play(snd_swap);
+    self.set_timer(offer_shot, 60);
+}
+
+void shoot_from_crouch(Self& self) {
+    World& world = self.world();
+    fire_crouched(self);
+    world.all(Kind::mirrordad).set_frame(0);
+    world.play(snd_man_die);
+    for (Instance& minion :
+         gun_down(world, Kind::minion2, spr_minion2die, {.splatters = 0, .drops = 7, .guts_right = 9})) {
+        minion.gravity = 0.6;
+        minion.set_timer(timers::minion2_land, 10);
+    }
+}
+
 /// Caught between two minions he ducks, and the shotgun of one kills the other.
 void define_duck(Catalog& catalog) {
-    static constexpr Timer offer_shot{2};
     catalog.define(Kind::dadaim14, aim_form())
         .with(arms_after(50))
         .with(starts_with(Var::蹲下, 0))
         .on_create([](Self& self) {
             self.create(Kind::camera, {32, 0});
         })
-        .with(on_stroke(prompt_at({64, 0}, "蹲下"),
-                        [](Self& self) {
-                            self[Var::蹲下] = 1;
-                            self.show(spr_dadduck);
-                            self.world().play(snd_swap);
-                            self.set_timer(offer_shot, 60);
-                        }))
+        .with(on_stroke(prompt_at({64, 0}, "蹲下"), duck))
         .on_timer(offer_shot, [](Self& self) { self[Var::kill] = second_window; })
-        .with(on_stroke(
-            action_prompt({-36, 16}),
-            [](Self& self) {
-                World& world = self.world();
-                fire_crouched(self);
-                world.all(Kind::mirrordad).set_frame(0);
-                world.play(snd_man_die);
-                for (Instance& minion : gun_down(world, Kind::minion2, spr_minion2die,
-                                                 {.splatters = 0, .drops = 7, .guts_right = 9})) {
-                    minion.gravity = 0.6;
-                    minion.set_timer(timers::minion2_land, 10);
-                }
-            },
-            second_window))
+        .with(on_stroke(action_prompt({-36, 16}), shoot_from_crouch, second_window))
         .with(recovers_from_crouch(spr_dadaim))
         .on_timer(walk_on, shoulder_gun_and_cut);
 }

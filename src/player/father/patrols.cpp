@@ -112,10 +112,33 @@ bool may_be_stabbed(const Self& self) {
            player_faces(world, self.flipped ? facing_left : facing_right);
 }
 
+constexpr Timer turn_about{0};
+
+void glance_behind(Self& self) {
+    World& world = self.world();
+    const double wait = world.one_in(3) ? 70 : 100;
+    self.set_timer(turn_about, world.one_in(3) ? 50 : wait);
+    if (world.exists(Kind::alert_short) || self[Var::hurt] != 0) return;
+    world.play(snd_swap);
+    self.flipped = !self.flipped;
+}
+
+constexpr Timer retaliate{1};
+
+void be_stabbed(Self& self) {
+    World& world = self.world();
+    --self[Var::hp];
+    self[Var::hurt] = 1;
+    set_music_stage(world, 4);
+    self.create(3, Kind::drop_noblood);
+    play_all(world, {snd_stumble, snd_stab});
+    self.show_from_start(spr_dadhurt);
+    world.all(Kind::playerpar).set_frame(0).set_hspeed(0).become_without_creation(Kind::clowncut);
+    self.set_timer(retaliate, 50);
+}
+
 /// In the dark he turns at random. Each of five stabs in the back is answered by a blind shot behind him.
 void define_fight_in_the_dark(Catalog& catalog) {
-    static constexpr Timer turn_about{0};
-    static constexpr Timer retaliate{1};
     static constexpr Timer recover{3};
     static constexpr Timer fire_upward{4};
     static constexpr Timer struck_down{5};
@@ -123,32 +146,12 @@ void define_fight_in_the_dark(Catalog& catalog) {
         .with(starts_with(Var::hurt, 0))
         .with(starts_with(Var::patrol, 1))
         .with(starts_with(Var::hp, 5))
-        .with(after(turn_about, 100,
-                    [](Self& self) {
-                        World& world = self.world();
-                        const double wait = world.one_in(3) ? 70 : 100;
-                        self.set_timer(turn_about, world.one_in(3) ? 50 : wait);
-                        if (world.exists(Kind::alert_short) || self[Var::hurt] != 0) return;
-                        world.play(snd_swap);
-                        self.flipped = !self.flipped;
-                    }))
+        .with(after(turn_about, 100, glance_behind))
         .with(shoots_with_shotgun())
         .on_step([](Self& self) {
             if (self[Var::hurt] == 0 && sees_killer(self)) take_aim(self, spr_dadaim, snd_rack, 15);
         })
-        .with(offers_either_way(
-            action_prompt(), may_be_stabbed,
-            [](Self& self) {
-                World& world = self.world();
-                --self[Var::hp];
-                self[Var::hurt] = 1;
-                set_music_stage(world, 4);
-                self.create(3, Kind::drop_noblood);
-                play_all(world, {snd_stumble, snd_stab});
-                self.show_from_start(spr_dadhurt);
-                world.all(Kind::playerpar).set_frame(0).set_hspeed(0).become_without_creation(Kind::clowncut);
-                self.set_timer(retaliate, 50);
-            }))
+        .with(offers_either_way(action_prompt(), may_be_stabbed, be_stabbed))
         .on_timer(retaliate,
                   [](Self& self) {
                       if (self[Var::hp] <= 0) return self.set_timer(fire_upward, 1);
@@ -171,10 +174,6 @@ void define_fight_in_the_dark(Catalog& catalog) {
                       self.show_from_start(spr_dadaim_ups);
                       self.world().play(snd_shotgun);
                       self.create(Kind::flare3, {30, -30});
-                      for (Instance& chandelier : self.world().all(Kind::chandelier)) {
-                          chandelier.gravity = 0.9;
-                          chandelier.create(4, Kind::spark, {0, -30});
-                      }
                       self.set_timer(struck_down, 12);
                   })
         .on_timer(struck_down, [](Self& self) {
@@ -185,6 +184,7 @@ void define_fight_in_the_dark(Catalog& catalog) {
             set_music_stage(world, 2);
             world.create(Kind::blackout);
         });
+    // The flash of his last shot, into the ceiling.
     catalog.define(Kind::flare3, flash(spr_flare_up));
 }
 

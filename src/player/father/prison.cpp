@@ -43,90 +43,92 @@ void define_walk(Catalog& catalog) {
         .with(checkpoint_at_room_start());
 }
 
+/// Ends the brace, and the knife fight.
+constexpr Timer walk_on{1};
+
+void smack(Self& self) {
+    World& world = self.world();
+    set_dad_music_stage(world, 3);
+    world.create(Kind::knife_ui);
+    world.create(Kind::riff);
+    self.show_from_start(spr_dadsmack);
+    play_all(world, {snd_knife_ui, snd_punch, snd_man_die});
+    self.set_timer(walk_on, 50);
+    for (Instance& attacker : world.all(Kind::prisoner6)) {
+        attacker.x = self.x + 42;
+        attacker.move(45, 5);
+        attacker.gravity = 0.6;
+        attacker.become(Kind::prisoner6fall);
+    }
+}
+
 /// A prisoner runs at him with a knife, and can be struck only in the last stretch.
 void define_brace(Catalog& catalog) {
-    static constexpr Timer walk_on{0};
     catalog.define(Kind::dadbrace, player_form(spr_dadbrace, unmirrored_shadow))
         .with(starts_with(Var::kill, window_shut))
         .on_step([](Self& self) {
             if (self.within(40, Kind::prisoner6)) self[Var::kill] = window_open;
         })
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            World& world = self.world();
-                            set_dad_music_stage(world, 3);
-                            world.create(Kind::knife_ui);
-                            world.create(Kind::riff);
-                            self.show_from_start(spr_dadsmack);
-                            play_all(world, {snd_knife_ui, snd_punch, snd_man_die});
-                            self.set_timer(walk_on, 50);
-                            for (Instance& attacker : world.all(Kind::prisoner6)) {
-                                attacker.x = self.x + 42;
-                                attacker.move(45, 5);
-                                attacker.gravity = 0.6;
-                                attacker.become(Kind::prisoner6fall);
-                            }
-                        }))
+        .with(on_stroke(action_prompt(), smack))
         .on_timer(walk_on, becomes(Kind::dadjail));
+}
+
+constexpr Timer offer_throw{0};
+
+void stab(Self& self) {
+    World& world = self.world();
+    world.stop(snd_charge2);
+    world.create(Kind::riff);
+    self.create(3, Kind::drop, {32, 0});
+    self.show_from_start(spr_dadstab);
+    play_all(world, {snd_stab, snd_big_die});
+    self.set_timer(offer_throw, 22);
+    for (Instance& attacker : world.all(Kind::prisoner9)) attacker.x = self.x + 50;
+    world.all(Kind::prisoner9).create(Kind::slash1, {32, 8}).set_hspeed(0).show_from_start(spr_prisoner9die);
+    world.all(Kind::prisoner10).set_timer(timers::prisoner10_charge, 20);
+}
+
+void throw_knife(Self& self) {
+    World& world = self.world();
+    world.destroy(Kind::knife_ui);
+    world.stop(snd_angry);
+    world.create(Kind::riff);
+    self.show_from_start(spr_dadthrow);
+    play_all(world, {snd_stab, snd_throw, snd_man_die});
+    self.set_timer(walk_on, 50);
+    world.all(Kind::prisoner10)
+        .create(4, Kind::drop, {32, 0})
+        .create(Kind::slash2, {-32, 0})
+        .set_hspeed(0)
+        .show_from_start(spr_prisoner10die);
 }
 
 /// He stabs the man in front, and throws the knife at the one behind.
 void define_knife_fight(Catalog& catalog) {
-    static constexpr Timer offer_throw{0};
-    static constexpr Timer walk_on{1};
     catalog.define(Kind::dadknife, player_form(spr_dadknife, unmirrored_shadow))
         .with(starts_with(Var::kill, window_shut))
         .on_step([](Self& self) {
             if (self.within(50, Kind::prisoner9) && self.world().shows(Kind::prisoner9, spr_prisoner9run))
                 self[Var::kill] = window_open;
         })
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            World& world = self.world();
-                            world.stop(snd_charge2);
-                            world.create(Kind::riff);
-                            self.create(3, Kind::drop, {32, 0});
-                            self.show_from_start(spr_dadstab);
-                            play_all(world, {snd_stab, snd_big_die});
-                            self.set_timer(offer_throw, 22);
-                            for (Instance& attacker : world.all(Kind::prisoner9)) attacker.x = self.x + 50;
-                            world.all(Kind::prisoner9)
-                                .create(Kind::slash1, {32, 8})
-                                .set_hspeed(0)
-                                .show_from_start(spr_prisoner9die);
-                            world.all(Kind::prisoner10).set_timer(timers::prisoner10_charge, 20);
-                        }))
+        .with(on_stroke(action_prompt(), stab))
         .on_timer(offer_throw, [](Self& self) { self[Var::kill] = second_window; })
-        .with(on_stroke(
-            action_prompt({36, -16}),
-            [](Self& self) {
-                World& world = self.world();
-                world.destroy(Kind::knife_ui);
-                world.stop(snd_angry);
-                world.create(Kind::riff);
-                self.show_from_start(spr_dadthrow);
-                play_all(world, {snd_stab, snd_throw, snd_man_die});
-                self.set_timer(walk_on, 50);
-                world.all(Kind::prisoner10)
-                    .create(4, Kind::drop, {32, 0})
-                    .create(Kind::slash2, {-32, 0})
-                    .set_hspeed(0)
-                    .show_from_start(spr_prisoner10die);
-            },
-            second_window))
+        .with(on_stroke(action_prompt({36, -16}), throw_knife, second_window))
         .on_timer(walk_on, becomes(Kind::dadjail));
+}
+
+void leave_hiding(Self& self) {
+    World& world = self.world();
+    world.destroy(Kind::hide_cell);
+    world.play(snd_footstep1);
+    world.all(Kind::basichud).set(Var::hide, 0);
+    self.become(Kind::dadjail);
 }
 
 void define_riot(Catalog& catalog) {
     // In an open cell, while the SWAT line goes by.
     static constexpr Timer come_out{0};
-    catalog.define(Kind::dadhide, player_form(spr_dadhide)).with(after(come_out, 160, [](Self& self) {
-        World& world = self.world();
-        world.destroy(Kind::hide_cell);
-        world.play(snd_footstep1);
-        world.all(Kind::basichud).set(Var::hide, 0);
-        self.become(Kind::dadjail);
-    }));
+    catalog.define(Kind::dadhide, player_form(spr_dadhide)).with(after(come_out, 160, leave_hiding));
 
     // He knocks a riot guard out and takes his shield.
     catalog.define(Kind::dadknock, player_form(spr_dadknock))
@@ -149,8 +151,7 @@ void define_shield_choice(Catalog& catalog) {
         for (Instance& bully : world.all(Kind::prisoner13)) {
             constexpr Point head{0, -16};
             bully.show_from_start(spr_prisoner13die);
-            bully.hspeed = 5;
-            bully.friction = 0.3;
+            slide(bully, 5, 0.3);
             bully.create(Kind::splatter, head);
             bully.create(4, Kind::drop, head);
             bully.create(Kind::slash2, head);
@@ -158,7 +159,7 @@ void define_shield_choice(Catalog& catalog) {
         world.all(Kind::prisoner14).show(spr_prisoner14out);
         play_all(world, {snd_big_die, snd_macegore});
     };
-    const Action walk_on = [](Self& self) {
+    const Action lower_shield = [](Self& self) {
         self.world().destroy(Kind::killview);
         self.world().play(snd_swap);
         self.become(Kind::dadjail);
@@ -166,14 +167,14 @@ void define_shield_choice(Catalog& catalog) {
     catalog.define(Kind::dadshield, player_form(spr_dadshield, unmirrored_shadow))
         .with(arms_after(40))
         .on_create([](Self& self) { self.world().play(snd_swap); })
-        .with(kill_or_spare(-64, bash, walk_on))
+        .with(kill_or_spare(-64, bash, lower_shield))
         .with(at_end_of(spr_dadshields,
                         [](Self& self) {
                             self.show(spr_dadshield);
                             self.set_timer(be_thanked, 25);
                         }))
         .on_timer(be_thanked, creates(Kind::prisoner14dia2))
-        .on_timer(be_thanked, walk_on);
+        .on_timer(be_thanked, lower_shield);
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ Behaviour spent_shell(double speed, double gravity) {
 
 }  // namespace
 
+void draw_gun(Self& self) { play_all(self.world(), {snd_swap, snd_rack}); }
+
+void raise_gun(Self& self) {
+    self.world().play(snd_swap);
+    self.show(spr_dadaim);
+}
+
 void blast(Self& self) {
     self.create(self.flipped ? Kind::flarethug : Kind::flare, {38 * self.facing(), -10});
     self.show_from_start(spr_dads);
@@ -134,6 +141,11 @@ void carry_on(Self& self) {
     self.world().destroy({Kind::killview, Kind::camera});
     self.world().play(snd_swap);
     self.become_without_creation(Kind::dad);
+}
+
+void unlock_and_carry_on(Self& self) {
+    release_player(self.world());
+    carry_on(self);
 }
 
 void define_shotgun(Catalog& catalog) {

@@ -6,9 +6,13 @@
 
 namespace mossbay {
 
+/// The sounds of taking the gun off his shoulder and racking it.
+void draw_gun(Self& self);
+/// From standing to aiming.
+void raise_gun(Self& self);
 /// The father fires from the shoulder, the way he faces: picture, flash and report.
 void blast(Self& self);
-/// At frame 24 of the shot the pump throws out the shell.
+/// At frame 24 of the shot the pump throws out the shell, on the side that he faces.
 Behaviour pumps(Sprite shot, Point ejector);
 void spend_shell(World& world);
 
@@ -23,7 +27,7 @@ struct Wound {
     int guts = 0;
     int stainless_drops = 0;
 };
-/// Starts the death picture of every living instance of the kind, with its gore. Returns them.
+/// Starts the death picture of every living instance of the kind at frame 0, with its gore. Returns them.
 Group gun_down(World& world, Kind target, Sprite dying, const Wound& wound);
 /// The four streaks on the wall behind a man who was shot at arm's length.
 void streak_wall(const Group& targets);
@@ -52,5 +56,7 @@ void shoulder_gun(Self& self);
 void shoulder_gun_and_cut(Self& self);
 /// The same again, but he walks on the way he was facing.
 void carry_on(Self& self);
+/// And the same after an ambush that had locked him in place.
+void unlock_and_carry_on(Self& self);
 
 }  // namespace mossbay

@@ -110,24 +110,27 @@ void meet_charge(Self& self, Instance& attacker) {
     }
 }
 
+void shoot_charging_man(Self& self) {
+    self.world().destroy(Kind::killing_depth);
+    fire_at_man(self);
+    for (Instance& attacker :
+         gun_down(self.world(), Kind::mob5run, spr_mob5die, {.splatters = 0, .stainless_drops = 6}))
+        attacker.friction = 1;
+}
+
 /// In the field he is dragged back and thrown off, and must shoot before the second charge arrives.
 void define_drag(Catalog& catalog) {
-    static constexpr Timer raise_gun{0};
+    static constexpr Timer take_aim{0};
     static constexpr Timer second_charge{2};
     catalog.define(Kind::dadaim9, aim_form(spr_dad))
         .with(starts_with(Var::kill, window_shut))
         .with(starts_with(Var::drag, 0))
-        .with(after(raise_gun, 20,
-                    [](Self& self) {
-                        self.world().play(snd_swap);
-                        self.show(spr_dadaim);
-                    }))
+        .with(after(take_aim, 20, raise_gun))
         .on_touch(Kind::mob5run, meet_charge)
         .on_touch(Kind::turner,
                   [](Self& self, Instance& mark) {
                       World& world = self.world();
-                      self.hspeed = -10;
-                      self.friction = 0.5;
+                      slide(self, -10, 0.5);
                       for (Instance& camera : world.all(Kind::camera)) camera.friction = 0.25;
                       world.all(Kind::mob5run).set_hspeed(0).show(spr_mob5_2);
                       self.show(spr_dadaim);
@@ -140,18 +143,8 @@ void define_drag(Catalog& catalog) {
                       self.create(Kind::killing_depth, {-36, -16});
                       self[Var::kill] = window_open;
                   })
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            self.world().destroy(Kind::killing_depth);
-                            fire_at_man(self);
-                            for (Instance& attacker : gun_down(self.world(), Kind::mob5run, spr_mob5die,
-                                                               {.splatters = 0, .stainless_drops = 6}))
-                                attacker.friction = 1;
-                        }))
-        .with(after_shot(25, [](Self& self) {
-            release_player(self.world());
-            carry_on(self);
-        }));
+        .with(on_stroke(action_prompt(), shoot_charging_man))
+        .with(after_shot(25, unlock_and_carry_on));
 }
 
 }  // namespace

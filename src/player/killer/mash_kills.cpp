@@ -25,13 +25,6 @@ Action counted(const Action& stroke, const Action& close) {
     };
 }
 
-Behaviour reopens_after(Sprite stroke, Sprite ready) {
-    return at_end_of(stroke, [=](Self& self) {
-        self.show(ready);
-        self[Var::kill] = window_open;
-    });
-}
-
 void swing_mace(Self& self) {
     World& world = self.world();
     world.play(snd_swing);
@@ -57,6 +50,11 @@ void swing_mace(Self& self) {
     world.play(snd_bone1);
 }
 
+void lower_mace(Self& self) {
+    self.show(spr_clown);
+    self.world().all(Kind::guard_die).set_timer(timers::guard_die_cut, 100);
+}
+
 /// The museum's guard, who is dead at the ninth swing and ends the room himself.
 void define_mace(Catalog& catalog) {
     const Action shut_once_dead = [](Self& self) {
@@ -66,12 +64,10 @@ void define_mace(Catalog& catalog) {
         .on_create([](Self& self) { self.world().all(Kind::pillar2).become_without_creation(Kind::pillar); })
         .on_timer(timers::scene_form_arm, shut_once_dead)
         .on_step(shut_once_dead)
+        // Each swing ends in the stance from which the other begins.
         .with(stays_on(spr_clownmace, 29))
         .with(stays_on(spr_clownmace2, 29))
-        .with(offers_either_way(action_prompt(), may_strike, counted(swing_mace, [](Self& self) {
-                                    self.show(spr_clown);
-                                    self.world().all(Kind::guard_die).set_timer(timers::guard_die_cut, 100);
-                                })));
+        .with(offers_either_way(action_prompt(), may_strike, counted(swing_mace, lower_mace)));
 
     // The streak of the swing that follows the picture which the killer still shows.
     catalog.define(Kind::maceswing, flash(spr_maceswing2)).on_create([](Self& self) {
@@ -106,21 +102,22 @@ void stab_cameraman(Self& self) {
     }
 }
 
+constexpr Timer slip_away{1};
+
+void finish_cameraman(Self& self) {
+    World& world = self.world();
+    world.destroy(Kind::camera_ui);
+    self.show(spr_clown);
+    world.all(Kind::cameraman2_patrol).show(spr_cameraman_dead);
+    world.all(Kind::projector).show(spr_projector2);
+    world.all(Kind::desk2).hold(1);
+    self.set_timer(slip_away, 100);
+}
+
 /// The cameraman at the studio's projector. The killer is gone when the static clears.
 void define_camera(Catalog& catalog) {
-    static constexpr Timer slip_away{1};
     catalog.define(Kind::clown_cam, mash_form(spr_clowncam, cameraman_stabs))
-        .with(offers(action_prompt({36, -16}), may_strike,
-                     counted(stab_cameraman,
-                             [](Self& self) {
-                                 World& world = self.world();
-                                 world.destroy(Kind::camera_ui);
-                                 self.show(spr_clown);
-                                 world.all(Kind::cameraman2_patrol).show(spr_cameraman_dead);
-                                 world.all(Kind::projector).show(spr_projector2);
-                                 world.all(Kind::desk2).hold(1);
-                                 self.set_timer(slip_away, 100);
-                             })))
+        .with(offers(action_prompt({36, -16}), may_strike, counted(stab_cameraman, finish_cameraman)))
         .with(reopens_after(spr_clowncams, spr_clowncam))
         .with(reopens_after(spr_clowncams2, spr_clowncam))
         .on_timer(slip_away, [](Self& self) {
@@ -152,17 +149,18 @@ double frenzy(int stabs_left) {
     return stabs_left < 40 ? 1.5 : 1;
 }
 
+constexpr Timer release_dog{1};
+
+void finish_priest(Self& self) {
+    self.show(spr_clown);
+    self.world().play(snd_behead);
+    self.set_timer(release_dog, 80);
+}
+
 /// The priest, stabbed ever faster with his crucifix. It is the dog that ends the form.
 void define_crucifix(Catalog& catalog) {
-    static constexpr Timer release_dog{1};
     catalog.define(Kind::clown_cross, mash_form(spr_clowncross2, 50))
-        .with(offers(action_prompt(), may_strike,
-                     counted(stab_priest,
-                             [](Self& self) {
-                                 self.show(spr_clown);
-                                 self.world().play(snd_behead);
-                                 self.set_timer(release_dog, 80);
-                             })))
+        .with(offers(action_prompt(), may_strike, counted(stab_priest, finish_priest)))
         .with(reopens_after(spr_clowncross_stab, spr_clowncross2))
         .on_step([](Self& self) {
             self.frame_speed = frenzy(self[Var::hp]);
@@ -181,18 +179,19 @@ void stand_off(Self& self) {
     self.world().all(Kind::swat_cuff).show(spr_swat_cuff);
 }
 
+void begin_struggle(Self& self) {
+    self.world().stop(snd_man_hurt);
+    self[Var::kill] = second_window;
+    self.show(spr_clown_cuffs);
+    self.world().all(Kind::swat_cuff).show(spr_swat_cuffs);
+}
+
 /// The SWAT man, throttled with the handcuffs. A pause slackens the chain but loses no progress.
 void define_cuffs(Catalog& catalog) {
     static constexpr Timer slacken{1};
     catalog.define(Kind::clown_cuff, mash_form(spr_clown_cuff, 100, unmirrored_shadow))
         .on_timer(timers::scene_form_arm, stand_off)
-        .with(on_stroke(action_prompt(),
-                        [](Self& self) {
-                            self.world().stop(snd_man_hurt);
-                            self[Var::kill] = second_window;
-                            self.show(spr_clown_cuffs);
-                            self.world().all(Kind::swat_cuff).show(spr_swat_cuffs);
-                        }))
+        .with(on_stroke(action_prompt(), begin_struggle))
         // The press that starts the struggle also counts as its first.
         .with(offers(
             action_prompt({-36, 16}), [](const Self& self) { return self[Var::kill] == second_window; },

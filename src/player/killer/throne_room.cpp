@@ -81,8 +81,7 @@ void define_father(Catalog& catalog) {
                           .set_flipped(true);
                       play_all(world, {snd_cough_short2, snd_bodyhit});
                       self.y += 12;
-                      self.hspeed = -10;
-                      self.friction = 0.6;
+                      slide(self, -10, 0.6);
                       self.show(spr_dadnogun);
                       self.set_timer(killer_speaks, 70);
                       world.destroy(Kind::killview);
