@@ -44,6 +44,9 @@ Behaviour walker(const Gait& gait) {
                       if (self.shows(dressed(self, gait, gait.walking)))
                           self.show(dressed(self, gait, gait.standing));
                   })
+        .on_room_start([](Self& self) {
+            if (self.flipped) self[Var::viewdir] = facing_left;
+        })
         .on_step([](Self& self) { self.flipped = self[Var::viewdir] != facing_right; })
         .with(stands_and_idles(gait))
         .with(fade_in_at_room_start());

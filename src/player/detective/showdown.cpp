@@ -204,7 +204,7 @@ void define_pistol(Catalog& catalog) {
     const Condition may_fire = [](const Self& self) {
         return self[Var::kill] == window_open && !self.shows(spr_copguns) && self[Var::ammo] > 0;
     };
-    catalog.define(Kind::copgun2, player_form(spr_copgun))
+    catalog.define(Kind::copgun2, player_form(spr_copgun2))
         .with(starts_facing_left())
         .with(starts_with(Var::kill, window_shut))
         .with(starts_with(Var::ammo, magazine))
@@ -217,7 +217,7 @@ void define_pistol(Catalog& catalog) {
                       self.world().play(snd_pistol);
                       self.show_from_start(spr_copguns);
                   })
-        .with(at_end_of(spr_copguns, shows(spr_copgun)))
+        .with(at_end_of(spr_copguns, shows(spr_copgun2)))
         .on_timer(timers::copgun2_arm, [](Self& self) { self[Var::kill] = window_open; })
         .with(offers(action_prompt(), may_fire, shoot_killer));
     catalog.define(Kind::guntrail1, smoke_trail(0.03)).with(starts_facing_left());

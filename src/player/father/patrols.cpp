@@ -174,6 +174,10 @@ void define_fight_in_the_dark(Catalog& catalog) {
                       self.show_from_start(spr_dadaim_ups);
                       self.world().play(snd_shotgun);
                       self.create(Kind::flare3, {30, -30});
+                      for (Instance& chandelier : self.world().all(Kind::chandelier)) {
+                          chandelier.gravity = 0.9;
+                          chandelier.create(4, Kind::spark, {0, -30});
+                      }
                       self.set_timer(struck_down, 12);
                   })
         .on_timer(struck_down, [](Self& self) {
