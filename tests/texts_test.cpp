@@ -4,8 +4,8 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "dialogue/script.hpp"
 #include "runtime/assets.hpp"
@@ -33,15 +33,15 @@ bool is_chinese(char32_t character) { return character >= 0x3400 && character <=
 
 /// Every string literal of the game's code that has Chinese in it.
 std::set<std::string> texts_in_code() {
-    const std::regex literal(R"re("([^"]*)")re");
     std::set<std::string> texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(MOSSBAY_CODE_DIR)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (std::ranges::none_of(decode(line), is_chinese)) continue;
-            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
-                if (std::ranges::any_of(decode(match->str(1)), is_chinese)) texts.insert(match->str(1));
+            std::istringstream pieces(line);
+            for (std::string code, quoted;
+                 std::getline(pieces, code, '"') && std::getline(pieces, quoted, '"');) {
+                if (std::ranges::any_of(decode(quoted), is_chinese)) texts.insert(quoted);
             }
         }
     }
