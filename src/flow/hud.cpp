@@ -11,7 +11,10 @@ void note_hiding(Self& self) {
     const World& world = self.world();
     // The prison cell keeps the flag itself.
     if (!world.exactly_one(Kind::playerpar) || world.exists(Kind::hide_cell)) return;
-    self[Var::hide] = player(world)->touches(Kind::hidepar) ? 1 : 0;
+    const bool on_a_spot = player(world)->touches(Kind::hidepar);
+    // So does the slaughter hall's line, away from the hiding spots.
+    if (!on_a_spot && world.exists(Kind::slaught)) return;
+    self[Var::hide] = on_a_spot ? 1 : 0;
 }
 
 void define_overlays(Catalog& catalog) {

@@ -37,7 +37,8 @@ Behaviour wire_panel(const Panel& panel) {
         .with(starts_on_frame(0))
         .with(starts_with(Var::select, 1))
         .on_draw([](const Self& self, Painter& painter) {
-            if (self[Var::select] != 0) painter.sprite(spr_wire_cursor, {48, 32.0 * self[Var::select]});
+            if (self[Var::select] == 0) return;
+            painter.sprite(spr_wire_cursor, {48, 32.0 * self[Var::select]}, painter.clock());
         })
         .on_press(Key::down, move_cursor(1))
         .on_press(Key::up, move_cursor(-1))
