@@ -7,6 +7,8 @@ game=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch SDL_AUDIODRIVER=none
+# The desktop's own libraries (D-Bus, for one) keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER DISPLAY
 saved_game=$XDG_DATA_HOME/mossbay/savegame
 cd /

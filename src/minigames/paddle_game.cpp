@@ -93,7 +93,7 @@ void define_paddles(Catalog& catalog) {
         .depth(depths::player)
         .on_step([](Self& self) {
             if (!self.world().exactly_one(Kind::pong_ball)) return;
-            const double reach = self[Var::paddleSpeed];
+            const double reach = std::max(0, self[Var::paddleSpeed]);
             self.y = std::clamp(self.world().first(Kind::pong_ball)->y, self.y - reach, self.y + reach);
         });
 }
