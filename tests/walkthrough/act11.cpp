@@ -112,6 +112,9 @@ void cross_the_yard(Pilot& pilot) {
     pilot.wait_for(Kind::shield_item);
     pilot.walk_to(390);
     pilot.notice("shield");
+    pilot.walk_until(
+        Key::left, [](const World& now) { return now.shows(Kind::dadjail, spr_dadjailw2); },
+        "a step back behind the shield");
     pilot.walk_into(Key::right, Kind::prisoner14dia);
     pilot.expect(pilot.world().shows(Kind::prisoner8, spr_prisoner8shot), "the stabber to have been shot");
     pilot.read(Kind::prisoner14dia);

@@ -97,6 +97,11 @@ void kill_the_priest(Pilot& pilot) {
     pilot.wait(3);
     pilot.notice("stab");
     pilot.mash(
+        Key::e, [](const World& world) { return world.has(Kind::clown_cross, Var::hp, 20); }, "thirty stabs");
+    pilot.wait_until([](const World& world) { return world.shows(Kind::priest2, spr_priest_stab2); },
+                     "him to sag");
+    pilot.notice("sagging");
+    pilot.mash(
         Key::e, [](const World& world) { return world.shows(Kind::priest2, spr_priest_dead); }, "his death");
     pilot.wait_for(Kind::clown);
     pilot.use(Kind::dog_run);

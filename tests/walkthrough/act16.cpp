@@ -52,6 +52,9 @@ void chase_the_second(Pilot& pilot) {
         pilot.notice("chase");
     }
     pilot.expect(pilot.the(Kind::brakes).at_frame(1), "the brake to be pulled");
+    pilot.wait_for(Kind::traindoor2);
+    pilot.wait(20);
+    pilot.notice("doors");
     pilot.walk_out(Key::right);
 }
 

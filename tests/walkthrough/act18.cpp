@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "walkthrough/story.hpp"
 
 namespace mossbay::walkthrough {
@@ -28,10 +30,22 @@ void come_home(Pilot& pilot) {
     pilot.go_through(Kind::console);
 }
 
+/// A touch of the paddle towards the ball.
+void follow_the_ball(Pilot& pilot) {
+    const double paddle = pilot.the(Kind::pong_player).y;
+    const Instance* ball = pilot.world().first(Kind::pong_ball);
+    const double below = ball == nullptr ? 0 : ball->y - paddle;
+    if (std::abs(below) < 8) return pilot.wait(1);
+    const Key arrow = below > 0 ? Key::down : Key::up;
+    pilot.hold(arrow);
+    pilot.wait(Pilot::steps_between_presses);
+    pilot.release(arrow);
+}
+
 void play_the_match(Pilot& pilot) {
     pilot.wait(10);
     pilot.press(Key::e);
-    pilot.wait_for(Kind::pong_msg2);
+    while (!pilot.world().exists(Kind::pong_msg2)) follow_the_ball(pilot);
     pilot.notice("whisper");
     pilot.wait_for(rm_chapter18house);
     pilot.expect(pilot.me().x > 800 && pilot.me().y < 208, "him to be back at the console");

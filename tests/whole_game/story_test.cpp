@@ -19,6 +19,13 @@ struct Playthrough {
     Pilot pilot;
 };
 
+/// From the menu, just entered.
+void open_televisions(Pilot& pilot) {
+    pilot.wait(31);
+    for (const Key key : {Key::down, Key::down, Key::enter}) pilot.press(key);
+    pilot.wait(10);
+}
+
 class EachSeed : public testing::TestWithParam<int> {};
 
 TEST_P(EachSeed, WinsKillingAndSparing) {
@@ -44,9 +51,7 @@ TEST(Story, IsWonTwiceInARowAndThenFromEveryTelevision) {
     for (std::size_t act = 20; act >= 1; --act) {
         SCOPED_TRACE(act);
         Pilot pilot(game.world, act % 2 == 0);
-        pilot.wait(31);
-        for (const Key key : {Key::down, Key::down, Key::enter}) pilot.press(key);
-        pilot.wait(10);
+        open_televisions(pilot);
         for (std::size_t row = 0; row < (act - 1) / 5; ++row) pilot.press(Key::down);
         for (std::size_t column = 0; column < (act - 1) % 5; ++column) pilot.press(Key::right);
         pilot.press(Key::enter);
@@ -79,11 +84,12 @@ struct Diary : walkthrough::Onlooker {
     Recorder screen;
 };
 
-TEST(Story, ShowsEveryRoomEveryKindAndEveryPageOfEveryScene) {
-    Diary diary;
+/// Both ways through the story, the televisions that they light, the pause, and every way of failing.
+void play_everything(Diary& diary) {
     for (const bool spares : {false, true}) {
         Playthrough game(1, spares, &diary);
         play_story(game.pilot);
+        open_televisions(game.pilot);
     }
     for (const walkthrough::Act& act : walkthrough::acts()) {
         for (const walkthrough::Failure& failure : act.failures) {
@@ -93,6 +99,30 @@ TEST(Story, ShowsEveryRoomEveryKindAndEveryPageOfEveryScene) {
             play(pilot, act, failure);
         }
     }
+    MemoryStore store;
+    World world(game_catalog(), game_assets(), store, 1, rm_chapter1out);
+    Pilot pilot(world, false, &diary);
+    pilot.press(Key::escape);
+    pilot.wait_for(Kind::pause);
+}
+
+const std::set<Kind> kinds_never_met{
+    // No room has a use for these.
+    Kind::credits, Kind::door5, Kind::copaim2, Kind::cophead, Kind::copbow,
+    // These carry news into the next room, and are gone before the step ends.
+    Kind::divir_change, Kind::pong_changes, Kind::gungame};
+
+const std::set<Sprite> sprites_never_drawn{
+    // The pictures of the kinds that no room uses.
+    spr_credits, spr_copaim2, spr_cophead, spr_copbow, spr_copbows,
+    // These two dancers have been left behind the view by the time the floor clears.
+    spr_crowd_cap_run, spr_crowd_long_hair_run,
+    // The window's.
+    spr_icon};
+
+TEST(Story, ShowsEveryRoomSceneKindSpriteAndSound) {
+    Diary diary;
+    play_everything(diary);
 
     EXPECT_EQ(script().size(), 109U);
     for (const Scene& scene : script()) {
@@ -100,6 +130,14 @@ TEST(Story, ShowsEveryRoomEveryKindAndEveryPageOfEveryScene) {
         EXPECT_TRUE(diary.scenes.contains({name, scene.pages.size()})) << name;
     }
     for (const RoomPlan& plan : game_assets().rooms) EXPECT_TRUE(diary.rooms.contains(plan.id)) << plan.name;
+    for (std::size_t index = 0; index < diary.kinds.size(); ++index) {
+        const auto kind = static_cast<Kind>(index);
+        EXPECT_TRUE(game_catalog().defined(kind)) << game_catalog().name(kind);
+        EXPECT_EQ(diary.kinds[index], !kinds_never_met.contains(kind)) << game_catalog().name(kind);
+    }
+    for (const auto& [sprite, info] : game_assets().sprites)
+        EXPECT_EQ(diary.sprites.contains(sprite), !sprites_never_drawn.contains(sprite)) << info.name;
+    for (const auto& [sound, info] : game_assets().sounds) EXPECT_TRUE(diary.sounds.contains(sound)) << info.name;
 }
 
 }  // namespace
