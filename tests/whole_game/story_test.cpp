@@ -137,7 +137,8 @@ TEST(Story, ShowsEveryRoomSceneKindSpriteAndSound) {
     }
     for (const auto& [sprite, info] : game_assets().sprites)
         EXPECT_EQ(diary.sprites.contains(sprite), !sprites_never_drawn.contains(sprite)) << info.name;
-    for (const auto& [sound, info] : game_assets().sounds) EXPECT_TRUE(diary.sounds.contains(sound)) << info.name;
+    for (const auto& [sound, info] : game_assets().sounds)
+        EXPECT_TRUE(diary.sounds.contains(sound)) << info.name;
 }
 
 }  // namespace
