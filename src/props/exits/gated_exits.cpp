@@ -92,6 +92,7 @@ void define_shown_gates(Catalog& catalog) {
                        if (!world.exists(Kind::cut_marker)) {
                            world.go_to(rm_chapter17warehouse3);
                        } else if (!world.exists(Kind::static_)) {
+                           // One cut, however often E is pressed during it.
                            world.create(Kind::static_);
                        }
                    }));

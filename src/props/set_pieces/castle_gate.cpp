@@ -67,6 +67,7 @@ Behaviour cog(const Action& release) {
             play_all(world, {snd_arrow, snd_lock});
             self.create(3, Kind::rico);
             world.all(Kind::crosshair2).set_timer(timers::crosshair2_end_aim, 40);
+            // A stray second bolt must not run the machine again.
             if (self[Var::hit] == 1) return;
             self[Var::hit] = 1;
             spend(self);

@@ -19,6 +19,7 @@ void define_high_striker(Catalog& catalog) {
                   })
         .on_touch(Kind::victim1,
                   [](Self& self, Instance&) {
+                      // Only on the way down, or he would hold it back as it is struck.
                       if (above(self.vspeed, 0)) self.vspeed = 0;
                   })
         .on_leave_room(vanish);

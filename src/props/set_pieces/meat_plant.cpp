@@ -95,6 +95,7 @@ void yield_to_next_hook(Self& self) {
 
 void drop_butcher(Self& hook, Instance& trigger) {
     World& world = hook.world();
+    // An empty hook passes over the grinder and comes round again.
     if (!world.shows(Kind::butcher, spr_butcher_hang)) return;
     world.all(Kind::sausage).set_alpha(1);
     world.view(0).follows = Kind::butcher;
