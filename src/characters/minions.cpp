@@ -203,7 +203,7 @@ void fire_revolver(Self& self) {
     self.show_from_start(spr_minion6s);
     --self[Var::ammo];
     if (world.exactly_one(Kind::dad)) {
-        world.all(Kind::icecreams).hold(plain_frame);
+        world.all(Kind::icecreams).set(Var::使用, 0).hold(plain_frame);
         kill_father(world);
     }
     if (world.exactly_one(Kind::dadcover2)) ricochet_off(world, Kind::icecreams);

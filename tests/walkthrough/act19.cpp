@@ -179,6 +179,8 @@ void run_past_the_gunslinger(Pilot& pilot) {
 void stand_in_the_street(Pilot& pilot) {
     draw_out_the_gunslinger(pilot);
     fall(pilot);
+    pilot.press(Key::e);
+    pilot.expect(!pilot.world().exists(Kind::dadcover2), "no cover for a dead man");
 }
 
 }  // namespace
