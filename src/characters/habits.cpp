@@ -11,20 +11,10 @@ double middle_of(const Box& box) { return (box.left + box.right) / 2; }
 
 }  // namespace
 
-Behaviour plain(Sprite sprite, int depth) { return Behaviour().sprite(sprite).depth(depth); }
-
 void shown_once_opaque(const Self& self, Painter& painter) {
     if (!same(self.alpha, 1)) return;
     draw_shadow(self, painter, unmirrored_shadow);
     painter.draw(self);
-}
-
-void loop_while(World& world, Sound sound, bool wanted) {
-    if (wanted) {
-        world.keep_playing(sound);
-    } else if (world.playing(sound)) {
-        world.stop(sound);
-    }
 }
 
 bool near_player(const Self& self, double range) { return self.within(range, Kind::playerpar); }
@@ -40,10 +30,6 @@ void face(Self& self, Kind watched) {
 
 Behaviour watches(Kind watched) {
     return Behaviour().on_step([=](Self& self) { face(self, watched); });
-}
-
-Behaviour starts_moving(double hspeed) {
-    return Behaviour().on_create([=](Self& self) { self.hspeed = hspeed; });
 }
 
 void come_to_rest(Self& self) {

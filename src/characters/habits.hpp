@@ -19,13 +19,8 @@ inline constexpr Shadow optional_shadow{.optional = true};
 inline constexpr Point overhead{0, -48};
 inline constexpr Point chest{0, -16};
 
-/// Drawn with no shadow.
-Behaviour plain(Sprite sprite, int depth = depths::figure);
 /// A look for someone who is not there at all until his alpha is 1.
 void shown_once_opaque(const Self& self, Painter& painter);
-
-/// Loops the sound while `wanted`, and silences it otherwise.
-void loop_while(World& world, Sound sound, bool wanted);
 
 bool near_player(const Self& self, double range);
 /// The player's origin lies exactly `rise` above the character's.
@@ -36,7 +31,6 @@ inline constexpr double killer_rise = 4;
 /// Turns towards that kind, if there is exactly one of it.
 void face(Self& self, Kind watched);
 Behaviour watches(Kind watched);
-Behaviour starts_moving(double hspeed);
 /// Ends a fall: it lies on the floor and slides to a stop.
 void come_to_rest(Self& self);
 /// A row of men who share a sprite should not breathe in time.

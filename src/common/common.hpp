@@ -4,6 +4,7 @@
 
 #include "common/depths.hpp"
 #include "common/looks.hpp"
+#include "common/motion.hpp"
 #include "common/story.hpp"
 #include "common/traits.hpp"
 #include "common/usable.hpp"

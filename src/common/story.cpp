@@ -45,6 +45,14 @@ void play_all(World& world, std::initializer_list<Sound> sounds) {
     for (const Sound sound : sounds) world.play(sound);
 }
 
+void loop_while(World& world, Sound sound, bool wanted) {
+    if (wanted) {
+        world.keep_playing(sound);
+    } else if (world.playing(sound)) {
+        world.stop(sound);
+    }
+}
+
 void count_clue(World& world) {
     world.play(msc_clue);
     world.all(Kind::clues).add(Var::线索, -1);

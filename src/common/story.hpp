@@ -39,6 +39,8 @@ void lock_player(World& world);
 void release_player(World& world);
 
 void play_all(World& world, std::initializer_list<Sound> sounds);
+/// Loops the sound while `wanted`, and silences it otherwise.
+void loop_while(World& world, Sound sound, bool wanted);
 
 /// Plays the clue's sting and lowers the crime scene's counter.
 void count_clue(World& world);

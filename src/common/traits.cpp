@@ -16,6 +16,8 @@ Behaviour player_form(Sprite sprite, const Shadow& shadow) {
 
 Behaviour prop(Sprite sprite, const Shadow& shadow) { return figure(sprite, shadow).depth(depths::prop); }
 
+Behaviour plain(Sprite sprite, int depth) { return Behaviour().sprite(sprite).depth(depth); }
+
 Behaviour marker(Box box) { return Behaviour().box(box).depth(depths::prop); }
 
 Behaviour starts_with(Var variable, int value) {
@@ -94,7 +96,13 @@ Behaviour loops(Sound sound) {
     return Behaviour().on_step([=](Self& self) { self.world().keep_playing(sound); });
 }
 
-Behaviour loops_in_room(Sound sound) { return loops(sound).on_room_end(stops(sound)); }
+Behaviour loops_in_room(Sound sound, const Condition& when) {
+    return Behaviour()
+        .on_step([=](Self& self) {
+            if (!when || when(self)) self.world().keep_playing(sound);
+        })
+        .on_room_end(stops(sound));
+}
 
 Behaviour opens_within(double range, Kind scene) { return opens_within(range, scene, Kind::playerpar); }
 
@@ -113,6 +121,8 @@ Behaviour checkpoint_at_room_start() {
 Behaviour fade_in_at_room_start() { return Behaviour().on_room_start(creates(Kind::fade_in)); }
 
 void vanish(Self& self) { self.destroy(); }
+
+void to_next_room(Self& self) { self.world().go_to_next_room(); }
 
 Action stops(Sound sound) {
     return [=](Self& self) { self.world().stop(sound); };

@@ -2,6 +2,7 @@
 
 // What most kinds start from, and small traits to add with Behaviour::with.
 
+#include "common/depths.hpp"
 #include "common/looks.hpp"
 
 namespace mossbay {
@@ -12,6 +13,8 @@ Behaviour figure(Sprite sprite, const Shadow& shadow = figure_shadow);
 Behaviour player_form(Sprite sprite, const Shadow& shadow = figure_shadow);
 /// A thing at the depth of those that draw prompts.
 Behaviour prop(Sprite sprite, const Shadow& shadow = prop_shadow);
+/// Drawn with no shadow.
+Behaviour plain(Sprite sprite, int depth = depths::figure);
 /// An unseen place in the room. A room's `size` replaces its box.
 Behaviour marker(Box box = {0, 0, 16, 16});
 
@@ -45,8 +48,8 @@ Behaviour pinned_to_view(Point offset = {});
 
 /// Starts the sound again whenever it is not playing.
 Behaviour loops(Sound sound);
-/// The same, and stops it when the room is left.
-Behaviour loops_in_room(Sound sound);
+/// The same while the condition, if any, holds; and stops it when the room is left.
+Behaviour loops_in_room(Sound sound, const Condition& when = {});
 
 /// Opens the scene once (`dia`), when someone of that kind, or else the player, comes within range.
 Behaviour opens_within(double range, Kind scene);
@@ -56,6 +59,7 @@ Behaviour fade_in_at_room_start();
 
 /// The commonest actions.
 void vanish(Self& self);
+void to_next_room(Self& self);
 /// Creates one at (0, 0): a scene, a fade, a cut.
 Action creates(Kind kind);
 Action stops(Sound sound);

@@ -5,7 +5,6 @@
 
 #include "common/common.hpp"
 #include "effects/effects.hpp"
-#include "effects/motion.hpp"
 
 namespace mossbay {
 namespace {

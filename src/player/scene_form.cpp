@@ -94,6 +94,4 @@ Action becomes(Kind form) {
     return [=](Self& self) { self.become(form); };
 }
 
-void leave_for_next_room(Self& self) { self.world().go_to_next_room(); }
-
 }  // namespace mossbay

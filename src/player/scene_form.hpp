@@ -41,6 +41,5 @@ void play_either(World& world, Sound one, Sound other);
 /// Actions for timers and animation ends.
 Action shows(Sprite sprite);
 Action becomes(Kind form);
-void leave_for_next_room(Self& self);
 
 }  // namespace mossbay

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace mossbay::props {
-
-Behaviour flat(Sprite sprite, int depth) { return Behaviour().sprite(sprite).depth(depth); }
+namespace mossbay {
 
 Behaviour scenery(Sprite sprite, const Shadow& shadow) { return prop(sprite, shadow).depth(depths::scenery); }
 
@@ -16,7 +14,7 @@ Behaviour shines(Sprite light, Point offset) {
     });
 }
 
-Behaviour still() { return animates_at(0); }
+Behaviour starts_still() { return animates_at(0); }
 
 Behaviour animates_at(double speed) {
     return Behaviour().on_create([=](Self& self) { self.frame_speed = speed; });
@@ -36,8 +34,23 @@ Condition showing(Sprite sprite) {
     return [=](const Self& self) { return self.shows(sprite); };
 }
 
+Condition on_frame(int frame) {
+    return [=](const Self& self) { return self.at_frame(frame); };
+}
+
+Condition on_frame(Kind kind, int frame) {
+    return [=](const Self& self) {
+        const Instance* other = self.world().first(kind);
+        return other != nullptr && other->at_frame(frame);
+    };
+}
+
 Condition holding(Kind icon) {
     return [=](const Self& self) { return holds(self.world(), icon); };
+}
+
+Condition approached_facing(int viewdir) {
+    return [=](const Self& self) { return player_faces(self.world(), viewdir); };
 }
 
 Condition gone(Kind kind) {
@@ -57,11 +70,14 @@ bool any_has(const World& world, Kind kind, Var variable, int value) {
                                [=](const Instance* each) { return (*each)[variable] == value; });
 }
 
+bool player_is_below(const Instance& thing) {
+    const Instance* form = player(thing.world());
+    return form != nullptr && above(form->y, thing.y);
+}
+
 bool player_is_below(const World& world, Kind kind) {
-    const Instance* form = player(world);
-    return form != nullptr && std::ranges::any_of(world.instances(kind), [=](const Instance* each) {
-               return above(form->y, each->y);
-           });
+    return std::ranges::any_of(world.instances(kind),
+                               [](const Instance* each) { return player_is_below(*each); });
 }
 
 Behaviour usable(const Prompt& prompt, const Action& use) { return usable(prompt, {}, use); }
@@ -111,12 +127,12 @@ Behaviour power_plate(const Condition& works, void (*power)(World&, bool on)) {
         });
 }
 
+void highlight(Self& self, bool lit) { self.hold(lit ? highlighted_frame : plain_frame); }
+
 void spend(Self& self) {
     self[Var::使用] = 0;
     self.hold(spent_frame);
 }
-
-void to_next_room(Self& self) { self.world().go_to_next_room(); }
 
 Action onward(Sound sound) {
     return [=](Self& self) {
@@ -139,18 +155,10 @@ Action to(Room room, Sound sound) {
     };
 }
 
-Behaviour loops(Sound sound, const Condition& when) {
-    return Behaviour()
-        .on_step([=](Self& self) {
-            if (!when || when(self)) self.world().keep_playing(sound);
-        })
-        .on_room_end([=](Self& self) { self.world().stop(sound); });
-}
-
 Behaviour loops_only_while(Sound sound, const Condition& when) {
-    return loops(sound, when).on_step([=](Self& self) {
-        if (!when(self)) self.world().stop(sound);
-    });
+    return Behaviour()
+        .on_step([=](Self& self) { loop_while(self.world(), sound, when(self)); })
+        .on_room_end(stops(sound));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

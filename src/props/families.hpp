@@ -4,7 +4,7 @@
 
 #include "common/common.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 // Looks.
 
@@ -12,8 +12,6 @@ namespace mossbay::props {
 inline constexpr Shadow standing_shadow{.offset = {-8, 2}};
 inline constexpr Shadow floor_shadow{.offset = {-8, 0}};
 
-/// Casts no shadow.
-Behaviour flat(Sprite sprite, int depth = depths::scenery);
 /// Lies behind the room's veil.
 Behaviour scenery(Sprite sprite, const Shadow& shadow);
 /// Lies behind the other props, so that boards and locks can cover it.
@@ -21,7 +19,7 @@ Behaviour doorway(Sprite sprite, const Shadow& shadow = prop_shadow);
 /// Trait: a light drawn over the thing, at the thing's own frame.
 Behaviour shines(Sprite light, Point offset = {});
 /// Trait: does not animate, and keeps a frame that another's creation has already given it.
-Behaviour still();
+Behaviour starts_still();
 Behaviour animates_at(double speed);
 /// A street lamp with two heads.
 Behaviour twin_lantern();
@@ -30,8 +28,12 @@ Behaviour twin_lantern();
 
 Condition is(Var variable, int value);
 Condition showing(Sprite sprite);
+Condition on_frame(int frame);
+/// The oldest instance of the kind is on that frame.
+Condition on_frame(Kind kind, int frame);
 /// The player has the item.
 Condition holding(Kind icon);
+Condition approached_facing(int viewdir);
 /// No instance of the kind is left in the room.
 Condition gone(Kind kind);
 /// No instance of the kind overlaps the thing.
@@ -39,7 +41,8 @@ Condition clear_of(Kind kind);
 Condition both(const Condition& first, const Condition& second);
 /// Whether any instance of the kind, not just the oldest, has that value.
 bool any_has(const World& world, Kind kind, Var variable, int value);
-/// Whether the player is lower in the room than any instance of the kind.
+/// Whether the player is lower in the room than the thing, or than any instance of the kind.
+bool player_is_below(const Instance& thing);
 bool player_is_below(const World& world, Kind kind);
 
 // Use.
@@ -56,6 +59,8 @@ Behaviour keeps_prompt_object(Kind prompt, const Condition& when = {});
 /// A switch that stays on only while the player, or the man he is not playing, stands on it.
 /// Its `使用` is 1 free and 2 held.
 Behaviour power_plate(const Condition& works, void (*power)(World&, bool on));
+/// Shows the highlighted frame, or else the plain one.
+void highlight(Self& self, bool lit);
 /// Clears `使用` and shows the spent frame.
 void spend(Self& self);
 
@@ -64,16 +69,13 @@ void spend(Self& self);
 inline constexpr Prompt enter_prompt = standard_prompt("进入");
 inline constexpr Prompt leave_prompt = standard_prompt("离开");
 
-void to_next_room(Self& self);
 Action onward(Sound sound);
 Action back(Sound sound);
 Action to(Room room, Sound sound);
 
 // Sound.
 
-/// Trait: loops the sound while the condition holds, and stops it when the room is left.
-Behaviour loops(Sound sound, const Condition& when);
-/// The same, and the sound is cut off as soon as the condition fails.
+/// Trait: loops the sound, and cuts it off as soon as the condition fails or the room is left.
 Behaviour loops_only_while(Sound sound, const Condition& when);
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -6,8 +6,6 @@ class Catalog;
 
 void define_props(Catalog& catalog);
 
-namespace props {
-
 // exits/
 void define_bins(Catalog& catalog);
 void define_blocks(Catalog& catalog);
@@ -28,18 +26,18 @@ void define_castle_gate(Catalog& catalog);
 void define_castle_halls(Catalog& catalog);
 void define_dark_hall(Catalog& catalog);
 void define_dragon(Catalog& catalog);
-void define_duck_ride(Catalog& catalog);
+void define_hall_of_mirrors(Catalog& catalog);
 void define_high_striker(Catalog& catalog);
 void define_interview_room(Catalog& catalog);
 void define_meat_plant(Catalog& catalog);
-void define_mirror_maze(Catalog& catalog);
-void define_prison(Catalog& catalog);
+void define_prison_fittings(Catalog& catalog);
 void define_rides(Catalog& catalog);
 void define_sewer(Catalog& catalog);
 void define_street_chase(Catalog& catalog);
 void define_studio(Catalog& catalog);
 void define_subway(Catalog& catalog);
 void define_western_street(Catalog& catalog);
+void define_wire_panels(Catalog& catalog);
 
 // scenery/
 void define_furnishings(Catalog& catalog);
@@ -47,5 +45,4 @@ void define_lights(Catalog& catalog);
 void define_outdoors(Catalog& catalog);
 void define_walls(Catalog& catalog);
 
-}  // namespace props
 }  // namespace mossbay

@@ -16,7 +16,7 @@ void define_chase(Catalog& catalog) {
         .with(running_footsteps(spr_coprun, snd_footstep2))
         .with(after(reach_door, 25, [](Self& self) {
             self.world().play(snd_door);
-            leave_for_next_room(self);
+            to_next_room(self);
         }));
 
     // He runs by himself. The obstacles slow him, and set the timer that gets him going again.

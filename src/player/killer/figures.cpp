@@ -64,7 +64,7 @@ void define_in_the_truck(Catalog& catalog) {
                       cut(self.world(), 1, 2);
                       self.set_timer(leave, 70);
                   })
-        .on_timer(leave, leave_for_next_room);
+        .on_timer(leave, to_next_room);
 }
 
 }  // namespace

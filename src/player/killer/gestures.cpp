@@ -38,7 +38,7 @@ void define_punch(Catalog& catalog) {
             play_all(self.world(), {snd_punch, snd_pain2});
         })
         .with(after(stand, 60, shows(spr_clown)))
-        .with(after(leave, 120, leave_for_next_room));
+        .with(after(leave, 120, to_next_room));
 }
 
 /// The boy pushes his mother down the stairs, and stands looking after her.

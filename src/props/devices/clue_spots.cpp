@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 void define_clue_spots(Catalog& catalog) {
     catalog.define(Kind::struggle, clue_spot(spr_struggle, Kind::struggledia));
@@ -10,7 +10,7 @@ void define_clue_spots(Catalog& catalog) {
 
     // Frame 1 is the hammer under the UV lamp.
     catalog.define(Kind::hammerblood, clue_spot(spr_hammerblood, Kind::hammer_dia))
-        .with(still())
+        .with(starts_still())
         .on_step([](Self& self) { self.hold(self.world().exists(Kind::pocketlight) ? 1 : 0); });
 
     // The place before the clue board in the trailer.
@@ -21,4 +21,4 @@ void define_clue_spots(Catalog& catalog) {
     }));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

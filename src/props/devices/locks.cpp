@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// The item is used up in removing the obstacle.
@@ -42,12 +42,9 @@ void define_tower(Catalog& catalog) {
             self.world().all(Kind::chaindoor).hold(unchained);
             self.destroy();
         });
-    catalog.define(Kind::chaindoor, flat(spr_chaindoor, depths::door - 1)).with(starts_on_frame(0));
+    catalog.define(Kind::chaindoor, plain(spr_chaindoor, depths::door - 1)).with(starts_on_frame(0));
 
-    const auto open = [](const Self& self) {
-        const Instance* door = self.world().first(Kind::chaindoor);
-        return door != nullptr && door->at_frame(unchained);
-    };
+    const Condition open = on_frame(Kind::chaindoor, unchained);
     catalog.define(Kind::climb).depth(depths::prop).on_draw([](const Self& self, Painter& painter) {
         draw_prompt(self.world(), painter, standard_prompt("攀爬"));
     });
@@ -83,8 +80,8 @@ void define_locks(Catalog& catalog) {
     define_cupboards(catalog);
     catalog.define(Kind::lock2, prop(spr_padlock, wall_shadow))
         .with(gives_way_to(Kind::keys2_ui, standard_prompt("解锁"), snd_door));
-    catalog.define(Kind::board, flat(spr_board, depths::prop))
+    catalog.define(Kind::board, plain(spr_board, depths::prop))
         .with(gives_way_to(Kind::clawhammer_ui, prompt_at({-16, -48}, "打破"), snd_stairs));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

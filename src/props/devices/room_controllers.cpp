@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// The SWAT truck on the road, before and after what happens inside it.
@@ -54,4 +54,4 @@ void define_room_controllers(Catalog& catalog) {
         .with(checkpoint_at_room_start());
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

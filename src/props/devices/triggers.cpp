@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// The detective's telephone, whose ringing starts the story.
@@ -34,7 +34,7 @@ void define_twig(Catalog& catalog) {
         .on_room_start([](Self& self) {
             if (holds(self.world(), Kind::lockpick_ui)) self[Var::使用] = 1;
         })
-        .on_step([=](Self& self) { self.hold(in_reach(self) ? highlighted_frame : plain_frame); })
+        .on_step([=](Self& self) { highlight(self, in_reach(self)); })
         .with(offers(standard_prompt("避开"), in_reach,
                      [](Self& self) {
                          self[Var::使用] = 0;
@@ -112,4 +112,4 @@ void define_triggers(Catalog& catalog) {
         });
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

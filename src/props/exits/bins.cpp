@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr Timer slow_down{0};
@@ -13,10 +13,7 @@ Behaviour wheeled_bin(Sprite sprite, double speed, int steps, const Condition& h
     return prop(sprite, floor_shadow)
         .with(starts_on_frame(plain_frame))
         .with(starts_with(Var::push, 1))
-        .on_step([=](Self& self) {
-            self.hold(highlighted(self) && self.within(60, Kind::playerpar) ? highlighted_frame
-                                                                            : plain_frame);
-        })
+        .on_step([=](Self& self) { highlight(self, highlighted(self) && self.within(60, Kind::playerpar)); })
         .with(usable(raised_prompt("推垃圾箱"), is(Var::push, 1), [=](Self& self) {
             self[Var::push] = 0;
             self.world().play(snd_dumpster);
@@ -41,4 +38,4 @@ void define_bins(Catalog& catalog) {
         });
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

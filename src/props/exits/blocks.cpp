@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// Floors and walls. The backdrop pictures them; a room stretches each to its size.
 void define_blocks(Catalog& catalog) {
@@ -10,4 +10,4 @@ void define_blocks(Catalog& catalog) {
     }
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// Scenery until its gate holds; the gate is asked afresh every time.
@@ -24,7 +24,7 @@ void define_task_gates(Catalog& catalog) {
                    gated(spr_grate, standard_prompt("逃离"),
                          both(clear_of(Kind::laundry), gone(Kind::dialoguepar)), onward(snd_ladder)));
 
-    catalog.define(Kind::clownsign, flat(spr_clownsign));
+    catalog.define(Kind::clownsign, plain(spr_clownsign, depths::scenery));
     catalog.define(Kind::circus_door, doorway(spr_circus_door, standing_shadow))
         .with(starts_on_frame(1))
         .on_create([](Self& self) {
@@ -64,7 +64,7 @@ void define_form_gates(Catalog& catalog) {
         .with(usable_by(Kind::clown_suit, enter_prompt, {}, onward(snd_door)));
 
     // Boarded up until the father shoots his way in: a gap in the castle's wall, and the wizard's mouth.
-    catalog.define(Kind::hole3, flat(spr_hole3, depths::door))
+    catalog.define(Kind::hole3, plain(spr_hole3, depths::door))
         .with(usable_by(Kind::dad, enter_prompt, gone(Kind::board2), onward(snd_stairs)));
     catalog.define(Kind::wizard, doorway(spr_wizard, standing_shadow))
         .with(usable_by(Kind::dad, enter_prompt, gone(Kind::board2), onward(snd_footstep1)));
@@ -73,13 +73,11 @@ void define_form_gates(Catalog& catalog) {
 /// Doors that others open by changing their picture.
 void define_shown_gates(Catalog& catalog) {
     static constexpr int rolled_up = 20;
-    catalog.define(Kind::freightdoor2, flat(spr_freightdoor, depths::door))
+    catalog.define(Kind::freightdoor2, plain(spr_freightdoor, depths::door))
         .with(stays_on(spr_freightdoor2, rolled_up))
-        .with(usable(
-            enter_prompt, [](const Self& self) { return self.at_frame(spr_freightdoor2, rolled_up); },
-            to_next_room));
+        .with(usable(enter_prompt, on_frame(rolled_up), to_next_room));
 
-    const auto hacked = [](const Self& self) { return self.at_frame(1); };
+    const Condition hacked = on_frame(1);
     catalog.define(Kind::elecdoor2, gated(spr_elecdoor, leave_prompt, hacked, onward(snd_door)))
         .with(starts_on_frame(0));
 
@@ -108,9 +106,9 @@ void define_barn(Catalog& catalog) {
         .with(starts_with(Var::dia, 1));
 
     // One gap in the planks, from outside and from inside.
-    catalog.define(Kind::hole, flat(spr_hole, depths::door))
+    catalog.define(Kind::hole, plain(spr_hole, depths::door))
         .with(usable(enter_prompt, gone(Kind::board), to(rm_chapter15home, snd_stairs)));
-    catalog.define(Kind::hole2, flat(spr_hole, depths::door))
+    catalog.define(Kind::hole2, plain(spr_hole, depths::door))
         .with(usable(leave_prompt, gone(Kind::barn_window3), to(rm_chapter15woods3, snd_stairs)));
 
     // The father looks out at the gang's arrival, and the story comes back here when he has seen it.
@@ -154,4 +152,4 @@ void define_gated_exits(Catalog& catalog) {
     define_console(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,8 @@
+#include "common/videotape.hpp"
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 Behaviour way_out(Sprite sprite, const Prompt& prompt, const Action& leave) {
@@ -9,7 +10,7 @@ Behaviour way_out(Sprite sprite, const Prompt& prompt, const Action& leave) {
 }
 
 Behaviour arcade_door(std::string_view verb, const Action& leave) {
-    return flat(spr_arcadedoor, depths::door).with(usable(raised_prompt(verb), leave));
+    return plain(spr_arcadedoor, depths::door).with(usable(raised_prompt(verb), leave));
 }
 
 void drive_off(Self& self) {
@@ -49,7 +50,7 @@ void define_arcade_exits(Catalog& catalog) {
     catalog.define(Kind::arcadedoor, arcade_door("进入", to(rm_chapter2hall, snd_door)));
     catalog.define(Kind::arcadedoor3, arcade_door("进入", onward(snd_door)));
     // The way back from the crime scene is no exit until the search is over.
-    catalog.define(Kind::arcadedoor2, flat(spr_arcadedoor, depths::door));
+    catalog.define(Kind::arcadedoor2, plain(spr_arcadedoor, depths::door));
     catalog.define(Kind::arcadedoor4, arcade_door("离开", onward(snd_door)));
 
     // The one cabinet that can be played.
@@ -100,10 +101,9 @@ Behaviour wrong_way(double range) {
     return marker().depth(depths::hud).on_draw([=](const Self& self, Painter& painter) {
         if (!self.within(range, Kind::playerpar)) return;
         static constexpr std::string_view caption = "不是这边";
-        const Point corner = self.world().view(0).corner();
-        painter.text(caption, corner + Point{254, 232},
+        painter.text(caption, in_view(self, {254, 232}),
                      {.font = Font::title, .colour = colours::red, .centred = true});
-        painter.text(caption, corner + Point{256, 234}, {.font = Font::title, .centred = true});
+        painter.text(caption, in_view(self, {256, 234}), {.font = Font::title, .centred = true});
     });
 }
 
@@ -141,4 +141,4 @@ void define_plain_exits(Catalog& catalog) {
     define_touch_exits(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// The move comes a step after E, so that the same press cannot also use the other end.
@@ -72,7 +72,7 @@ void define_staircases(Catalog& catalog) {
     // Where one is placed, the steps are wooden rather than iron.
     catalog.define(Kind::stairs_marker, marker());
     // A warder who lies on the prison's ground floor.
-    catalog.define(Kind::guard5, flat(spr_guard5, depths::figure));
+    catalog.define(Kind::guard5, plain(spr_guard5, depths::figure));
 }
 
 void set_ladder_depth(World& world, int depth) {
@@ -99,7 +99,7 @@ void define_ladders(Catalog& catalog) {
         set_ladder_depth(self.world(), depths::in_front);
     });
     catalog.define(Kind::ladder_down, ladder_end(spr_ladder_foot, -64, depths::in_front));
-    catalog.define(Kind::ladder_red2, flat(spr_ladder_middle));
+    catalog.define(Kind::ladder_red2, plain(spr_ladder_middle, depths::scenery));
 }
 
 void ride_elevator(World& world, double down) {
@@ -131,4 +131,4 @@ void define_stairs(Catalog& catalog) {
     define_elevators(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

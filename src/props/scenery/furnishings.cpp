@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// A thing that only stands there. With several looks, each instance takes one at random.
@@ -41,7 +41,7 @@ constexpr Furnishing furnishings[] = {
     {Kind::truck_random, spr_truck_random, standing_shadow, 3},
 };
 
-Behaviour on_frame(Sprite sprite, int frame, const Shadow& shadow) {
+Behaviour one_look(Sprite sprite, int frame, const Shadow& shadow) {
     return scenery(sprite, shadow).with(starts_on_frame(frame));
 }
 
@@ -49,8 +49,7 @@ Behaviour on_frame(Sprite sprite, int frame, const Shadow& shadow) {
 void define_walkway(Catalog& catalog) {
     static constexpr int behind = 2;
     catalog.define(Kind::rail, prop(spr_rail, wall_shadow)).on_step([](Self& self) {
-        const Instance* form = player(self.world());
-        self.depth = form != nullptr && above(form->y, self.y) ? behind : depths::in_front;
+        self.depth = player_is_below(self) ? behind : depths::in_front;
     });
     catalog.define(Kind::control, prop(spr_control, standing_shadow)).on_step([](Self& self) {
         self.depth = player_is_below(self.world(), Kind::rail) ? behind : depths::in_front;
@@ -65,17 +64,17 @@ void define_furnishings(Catalog& catalog) {
         if (thing.looks > 1) behaviour.with(starts_on_random_frame(thing.looks));
     }
 
-    catalog.define(Kind::couch2, on_frame(spr_couch, 1, standing_shadow));
-    catalog.define(Kind::bin2, on_frame(spr_bin, plain_frame, floor_shadow));
-    catalog.define(Kind::elecdoor_out, on_frame(spr_elecdoor, 0, prop_shadow));
+    catalog.define(Kind::couch2, one_look(spr_couch, 1, standing_shadow));
+    catalog.define(Kind::bin2, one_look(spr_bin, plain_frame, floor_shadow));
+    catalog.define(Kind::elecdoor_out, one_look(spr_elecdoor, 0, prop_shadow));
     // Each frame is another game's cabinet.
-    catalog.define(Kind::arcade1, on_frame(spr_arcade_cabinet, 0, standing_shadow));
-    catalog.define(Kind::arcade3, on_frame(spr_arcade_cabinet, 2, standing_shadow));
-    catalog.define(Kind::arcade4, on_frame(spr_arcade_cabinet, 3, standing_shadow));
-    catalog.define(Kind::arcade5, on_frame(spr_arcade_cabinet, 4, standing_shadow));
-    catalog.define(Kind::arcade6, on_frame(spr_arcade_cabinet, 5, standing_shadow));
+    catalog.define(Kind::arcade1, one_look(spr_arcade_cabinet, 0, standing_shadow));
+    catalog.define(Kind::arcade3, one_look(spr_arcade_cabinet, 2, standing_shadow));
+    catalog.define(Kind::arcade4, one_look(spr_arcade_cabinet, 3, standing_shadow));
+    catalog.define(Kind::arcade5, one_look(spr_arcade_cabinet, 4, standing_shadow));
+    catalog.define(Kind::arcade6, one_look(spr_arcade_cabinet, 5, standing_shadow));
 
-    catalog.define(Kind::jailwindow2, flat(spr_jailwindow));
+    catalog.define(Kind::jailwindow2, plain(spr_jailwindow, depths::scenery));
     catalog.define(Kind::plank2, scenery(spr_plank, {.offset = {-2, 0}, .turns = true}))
         .on_create([](Self& self) { self.angle = 45; });
 
@@ -84,8 +83,7 @@ void define_furnishings(Catalog& catalog) {
         .depth(depths::in_front)
         .with(starts_on_random_frame(4))
         .on_step([](Self& self) {
-            World& world = self.world();
-            if (world.exactly_one(Kind::playerpar) && above(player(world)->y, self.y)) self.depth = 18;
+            if (player_is_below(self)) self.depth = depths::veil + 1;
         });
 
     // The funhouse's giant bear.
@@ -96,4 +94,4 @@ void define_furnishings(Catalog& catalog) {
     define_walkway(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

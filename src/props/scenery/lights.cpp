@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr Shadow lamp_shadow{.offset = {-16, 0}};
@@ -33,12 +33,12 @@ void define_lamps(Catalog& catalog) {
     catalog.define(Kind::wall_lamp, scenery(spr_wall_lamp, prop_shadow)).on_create([](Self& self) {
         self.create(Kind::lamplight);
     });
-    catalog.define(Kind::lamplight, flat(spr_wall_lamp_light, depths::haze));
+    catalog.define(Kind::lamplight, plain(spr_wall_lamp_light, depths::haze));
 }
 
 /// The fairground's strings of bulbs: frame 0 dark, frame 1 lit.
 void define_lamp_lines(Catalog& catalog) {
-    catalog.define(Kind::lamp_line, flat(spr_lamp_line, depths::door + 2)).with(still());
+    catalog.define(Kind::lamp_line, plain(spr_lamp_line, depths::door + 2)).with(starts_still());
 
     static constexpr Timer flicker_on{0};
     static constexpr Timer flicker_off{1};
@@ -58,27 +58,28 @@ void define_lamp_lines(Catalog& catalog) {
 }
 
 void define_lit_things(Catalog& catalog) {
-    catalog.define(Kind::windowon, flat(spr_windowon)).with(shines(spr_glow, {32, 40}));
-    catalog.define(Kind::jailwindow, flat(spr_jailwindow)).with(shines(spr_glow, {32, 24}));
+    catalog.define(Kind::windowon, plain(spr_windowon, depths::scenery)).with(shines(spr_glow, {32, 40}));
+    catalog.define(Kind::jailwindow, plain(spr_jailwindow, depths::scenery)).with(shines(spr_glow, {32, 24}));
     catalog.define(Kind::copcar, scenery(spr_copcar, standing_shadow))
         .depth(depths::door + 2)
         .with(shines(spr_car_light_right, {2, -24}))
         .with(shines(spr_car_light_left, {-12, -24}));
     catalog.define(Kind::tv, prop(spr_tv, {.offset = {8, 2}})).with(shines(spr_screen_light, {-16, 0}));
-    catalog.define(Kind::screen2, flat(spr_screen2)).look([](const Self& self, Painter& painter) {
-        painter.sprite(spr_screen_light, self.position(), self.frame);
-        draw_shadow(self, painter, {.offset = {0, -8}});
-        painter.draw(self);
-    });
+    catalog.define(Kind::screen2, plain(spr_screen2, depths::scenery))
+        .look([](const Self& self, Painter& painter) {
+            painter.sprite(spr_screen_light, self.position(), self.frame);
+            draw_shadow(self, painter, {.offset = {0, -8}});
+            painter.draw(self);
+        });
 }
 
 void define_club_lights(Catalog& catalog) {
-    catalog.define(Kind::lasers1, flat(spr_lasers1, depths::haze)).with(on_the_beat());
-    catalog.define(Kind::lasers2, flat(spr_lasers2, depths::haze)).with(on_the_beat());
+    catalog.define(Kind::lasers1, plain(spr_lasers1, depths::haze)).with(on_the_beat());
+    catalog.define(Kind::lasers2, plain(spr_lasers2, depths::haze)).with(on_the_beat());
     catalog.define(Kind::lights, doorway(spr_club_lights, {.offset = {0, -8}})).with(on_the_beat());
     // A neon wave on the wall.
-    catalog.define(Kind::clubwave, flat(spr_clubwave, depths::door + 2)).with(animates_at(0.4));
-    catalog.define(Kind::clubwave_slow, flat(spr_clubwave, depths::door + 2)).with(animates_at(0.2));
+    catalog.define(Kind::clubwave, plain(spr_clubwave, depths::door + 2)).with(animates_at(0.4));
+    catalog.define(Kind::clubwave_slow, plain(spr_clubwave, depths::door + 2)).with(animates_at(0.2));
 }
 
 }  // namespace
@@ -90,4 +91,4 @@ void define_lights(Catalog& catalog) {
     define_club_lights(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

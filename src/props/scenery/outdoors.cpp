@@ -3,7 +3,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr Shadow bush_shadow{.optional = true};
@@ -25,12 +25,15 @@ Behaviour sheds_leaves(double y) {
 }
 
 Behaviour birch(Sprite trunk, Sprite back_leaves, Sprite crown) {
-    return flat(trunk).with(sways()).with(sheds_leaves(-80)).look([=](const Self& self, Painter& painter) {
-        draw_shadow(self, painter, {.offset = {-16, 2}, .optional = true});
-        painter.sprite(back_leaves, self.position() + Point{0, -68}, self.frame);
-        painter.draw(self);
-        painter.sprite(crown, self.position() + Point{0, -80}, self.frame);
-    });
+    return plain(trunk, depths::scenery)
+        .with(sways())
+        .with(sheds_leaves(-80))
+        .look([=](const Self& self, Painter& painter) {
+            draw_shadow(self, painter, {.offset = {-16, 2}, .optional = true});
+            painter.sprite(back_leaves, self.position() + Point{0, -68}, self.frame);
+            painter.draw(self);
+            painter.sprite(crown, self.position() + Point{0, -80}, self.frame);
+        });
 }
 
 /// Bends while someone walks through it; frames 4 onward of `spr_corn2` are the bent stalk's sway.
@@ -54,18 +57,18 @@ void define_corn(Catalog& catalog) {
 void define_plants(Catalog& catalog) {
     catalog.define(Kind::hedge, scenery(spr_hedge, standing_shadow)).with(sways());
     catalog.define(Kind::bush, scenery(spr_bush, bush_shadow)).with(sways());
-    catalog.define(Kind::tree1, flat(spr_tree1)).with(sways());
+    catalog.define(Kind::tree1, plain(spr_tree1, depths::scenery)).with(sways());
     catalog.define(Kind::birch, birch(spr_birch, spr_birch_back, spr_birch_crown));
     catalog.define(Kind::birch2, birch(spr_birch2, spr_birch2_back, spr_birch2_crown));
     define_corn(catalog);
 
     // Pieces 48 pixels tall, stacked; the lowest grows the hanging end.
-    catalog.define(Kind::ivy, flat(spr_ivy)).with(sways(0.3)).on_create([](Self& self) {
+    catalog.define(Kind::ivy, plain(spr_ivy, depths::scenery)).with(sways(0.3)).on_create([](Self& self) {
         if (!self.touches(Kind::ivy, {0, 2})) self.create(Kind::ivy2, {0, 48});
     });
-    catalog.define(Kind::ivy2, flat(spr_ivy_end)).with(sways(0.3));
+    catalog.define(Kind::ivy2, plain(spr_ivy_end, depths::scenery)).with(sways(0.3));
 
-    catalog.define(Kind::leave, flat(spr_leaf, depths::weather))
+    catalog.define(Kind::leave, plain(spr_leaf, depths::weather))
         .with(starts_on_random_frame(4))
         .on_create([](Self& self) {
             self.hspeed = -self.world().random(3);
@@ -80,24 +83,22 @@ void define_roof_holes(Catalog& catalog) {
         scenery(spr_holeroof, {.offset = {0, -8}}).with(sheds_leaves(0)).with(every(leak, 1, [](Self& self) {
             for (int drop = 0; drop < 2; ++drop) self.create(Kind::rain, somewhere_along(self, -32));
         }));
-    catalog.define(Kind::holeroof, roof_hole).with(loops(amb_rain, {}));
+    catalog.define(Kind::holeroof, roof_hole).with(loops_in_room(amb_rain));
     catalog.define(Kind::holeroof2, roof_hole);
 }
 
 Behaviour streams_past(double speed) {
-    return Behaviour().on_create([=](Self& self) { self.hspeed = -speed; }).on_leave_room([](Self& self) {
-        self.wrap_around();
-    });
+    return starts_moving(-speed).on_leave_room([](Self& self) { self.wrap_around(); });
 }
 
 /// What goes by a vehicle that itself stands still in its room.
 void define_passing_scenery(Catalog& catalog) {
-    catalog.define(Kind::trees_moving, flat(spr_treeline, depths::scenery + 10)).with(streams_past(12));
+    catalog.define(Kind::trees_moving, plain(spr_treeline, depths::scenery + 10)).with(streams_past(12));
     catalog.define(Kind::bush_move, scenery(spr_bush, bush_shadow)).with(sways()).with(streams_past(10));
-    catalog.define(Kind::tree1_move, flat(spr_tree1, depths::scenery + 2))
+    catalog.define(Kind::tree1_move, plain(spr_tree1, depths::scenery + 2))
         .with(sways())
         .with(streams_past(9));
-    catalog.define(Kind::tree2_move, flat(spr_tree2, depths::scenery + 4))
+    catalog.define(Kind::tree2_move, plain(spr_tree2, depths::scenery + 4))
         .with(sways())
         .with(streams_past(8));
     catalog.define(Kind::lantern_move, twin_lantern()).with(streams_past(10));
@@ -121,7 +122,7 @@ void define_outdoors(Catalog& catalog) {
     define_passing_scenery(catalog);
     catalog.define(Kind::banner, scenery(spr_banner, prop_shadow)).with(sways());
     // A stall's prizes, and the slowly turning barrel of a ride's tunnel.
-    catalog.define(Kind::prize, flat(spr_prize)).with(animates_at(0.5));
+    catalog.define(Kind::prize, plain(spr_prize, depths::scenery)).with(animates_at(0.5));
     catalog.define(Kind::tunnel, scenery(spr_tunnel, prop_shadow)).with(animates_at(0.1));
 
     // A paper boat in the gutter, which floats off when the killer comes near.
@@ -133,4 +134,4 @@ void define_outdoors(Catalog& catalog) {
         .on_leave_room(vanish);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

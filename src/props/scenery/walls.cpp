@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// Through the infrared goggles masonry is a cold blue.
@@ -24,25 +24,27 @@ void draw_block(const Self& self, Painter& painter) {
 }  // namespace
 
 void define_walls(Catalog& catalog) {
-    catalog.define(Kind::block2, flat(spr_block2)).solid().look(draw_block);
-    catalog.define(Kind::sidedoor, flat(spr_sidedoor)).look([](const Self& self, Painter& painter) {
-        draw_shadow(self, painter, floor_shadow);
-        draw_masonry(self, painter);
-    });
+    catalog.define(Kind::block2, plain(spr_block2, depths::scenery)).solid().look(draw_block);
+    catalog.define(Kind::sidedoor, plain(spr_sidedoor, depths::scenery))
+        .look([](const Self& self, Painter& painter) {
+            draw_shadow(self, painter, floor_shadow);
+            draw_masonry(self, painter);
+        });
 
     // Giant toy bricks in five colours. The shadow is a thing of its own, so that it lies behind them all.
-    catalog.define(Kind::blockcolor, flat(spr_blockcolor))
+    catalog.define(Kind::blockcolor, plain(spr_blockcolor, depths::scenery))
         .on_create([](Self& self) {
             self.create(Kind::shadowblock, {-8, 4});
         })
         .with(starts_on_random_frame(5));
-    catalog.define(Kind::blockwindow, flat(spr_blockwindow)).with(starts_on_random_frame(5));
-    catalog.define(Kind::shadowblock, flat(spr_shadowblock, depths::scenery + 1)).on_create([](Self& self) {
+    catalog.define(Kind::blockwindow, plain(spr_blockwindow, depths::scenery))
+        .with(starts_on_random_frame(5));
+    catalog.define(Kind::shadowblock, plain(spr_shadowblock, depths::scenery + 1)).on_create([](Self& self) {
         self.alpha = 0.4;
     });
 
     // A screenful of gloom over the room behind a door, until the father breaks in.
-    catalog.define(Kind::darkness, flat(spr_unlit_room, depths::in_front));
+    catalog.define(Kind::darkness, plain(spr_unlit_room, depths::in_front));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

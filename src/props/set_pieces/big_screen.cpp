@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// The killer speaks to the father from a wall-sized television.
 void define_big_screen(Catalog& catalog) {
@@ -9,7 +9,7 @@ void define_big_screen(Catalog& catalog) {
 
     // Frame 0 is off, 1 the broadcast's opening, 2 the killer.
     catalog.define(Kind::bigtv, doorway(spr_bigtv, {.offset = {0, -8}})).with(starts_on_frame(0));
-    catalog.define(Kind::bigtvlight, flat(spr_bigtvlight, depths::haze));
+    catalog.define(Kind::bigtvlight, plain(spr_bigtvlight, depths::haze));
 
     catalog.define(Kind::tvtrigger, marker()).on_touch(Kind::playerpar, [](Self& self, Instance&) {
         World& world = self.world();
@@ -26,4 +26,4 @@ void define_big_screen(Catalog& catalog) {
         .on_timer(timers::tvclown_second_scene, creates(Kind::killerdia11));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr int full_quiver = 10;
@@ -48,7 +48,7 @@ Behaviour cog(const Action& release) {
                 self[Var::使用] = 1;
                 self.hold(plain_frame);
             }
-            if (shootable(self)) self.hold(self.touches(Kind::crosshair2) ? highlighted_frame : plain_frame);
+            if (shootable(self)) highlight(self, self.touches(Kind::crosshair2));
         })
         .on_press(Key::e,
                   [=](Self& self) {
@@ -138,15 +138,15 @@ void meet_father(Self& self) {
 }  // namespace
 
 void define_castle_gate(Catalog& catalog) {
-    catalog.define(Kind::castlegate, flat(spr_castlegate, depths::door))
+    catalog.define(Kind::castlegate, plain(spr_castlegate, depths::door))
         .with(starts_on_frame(0))
         .with(usable_by(Kind::cop, enter_prompt, {}, onward(snd_stairs)));
     define_supplies(catalog);
     define_drawbridge(catalog);
     define_portcullis(catalog);
-    catalog.define(Kind::castledoor, flat(spr_castledoor, depths::door))
+    catalog.define(Kind::castledoor, plain(spr_castledoor, depths::door))
         .with(starts_with(Var::使用, 1))
         .with(usable(enter_prompt, both(is(Var::使用, 1), clear_of(Kind::castlebars)), meet_father));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -4,7 +4,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 /// The suit of armour that the father takes for an enemy when he breaks in.
@@ -26,7 +26,7 @@ void define_armoury(Catalog& catalog) {
             world.all(Kind::dadcharge).set_hspeed(0).become(Kind::dad);
         });
 
-    catalog.define(Kind::castledoor2, flat(spr_castledoor, depths::door))
+    catalog.define(Kind::castledoor2, plain(spr_castledoor, depths::door))
         .with(usable(enter_prompt, both(clear_of(Kind::castlebars), gone(Kind::board3)), onward(snd_stairs)));
 }
 
@@ -71,7 +71,7 @@ void define_powered_bridge(Catalog& catalog) {
     catalog.define(Kind::electrical3, prop(spr_power_box, wall_shadow))
         .with(starts_on_frame(plain_frame))
         .on_step([](Self& self) {
-            if (self[Var::使用] == 1) self.hold(self.within(60, Kind::dad) ? highlighted_frame : plain_frame);
+            if (self[Var::使用] == 1) highlight(self, self.within(60, Kind::dad));
         })
         .with(usable_by(Kind::dad, raised_prompt("打破"), is(Var::使用, 1), [](Self& self) {
             self.create(5, Kind::spark, {32, 16});
@@ -92,7 +92,7 @@ void define_inner_door(Catalog& catalog) {
         }
     });
 
-    catalog.define(Kind::castledoor3, flat(spr_castledoor, depths::door))
+    catalog.define(Kind::castledoor3, plain(spr_castledoor, depths::door))
         .with(usable(enter_prompt, both(is(Var::door, 1), gone(Kind::board3)), [](Self& self) {
             World& world = self.world();
             world.destroy({Kind::shotgun_ui, Kind::shells_ui, Kind::bow_ui, Kind::bolts_ui});
@@ -109,4 +109,4 @@ void define_castle_halls(Catalog& catalog) {
     define_inner_door(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// The father walks in on the killer, who puts the lights out.
 void define_dark_hall(Catalog& catalog) {
@@ -19,7 +19,7 @@ void define_dark_hall(Catalog& catalog) {
     catalog.define(Kind::hide_spot, marker()).parent(Kind::hidepar);
 
     // Lit on frame 0. The father's last shot brings it down.
-    catalog.define(Kind::chandelier, flat(spr_chandelier, depths::in_front)).with(starts_on_frame(0));
+    catalog.define(Kind::chandelier, plain(spr_chandelier, depths::in_front)).with(starts_on_frame(0));
 
     catalog.define(Kind::switch4, prop(spr_switch, wall_shadow))
         .with(device(standard_prompt("关闭"), is(Var::使用, 1), [](Self& self) {
@@ -37,4 +37,4 @@ void define_dark_hall(Catalog& catalog) {
         }));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 // The values of `open`.
@@ -38,7 +38,7 @@ Behaviour mouth_part(Sprite sprite, double opening_speed) {
 
 /// The fairground's mechanical dragon, facing left, with Amanda's body in its mouth.
 void define_dragon(Catalog& catalog) {
-    catalog.define(Kind::dragon, flat(spr_dragon, depths::door));
+    catalog.define(Kind::dragon, plain(spr_dragon, depths::door));
     catalog.define(Kind::dragon_arm, dragon_part(spr_dragon_arm, -0.5));
     catalog.define(Kind::dragon_arm2, dragon_part(spr_dragon_arm, 0.5)).depth(depths::door + 1);
     catalog.define(Kind::dragon_jaw, mouth_part(spr_dragon_jaw, 3)).depth(depths::prop + 1);
@@ -71,4 +71,4 @@ void define_dragon(Catalog& catalog) {
     });
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,17 +1,18 @@
+#include "common/videotape.hpp"
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// The arcade's strength tester, whose puck the killer sends up with his last blow.
 void define_high_striker(Catalog& catalog) {
-    catalog.define(Kind::strongman_bell, flat(spr_strongman_bell, depths::door));
+    catalog.define(Kind::strongman_bell, plain(spr_strongman_bell, depths::door));
     catalog.define(Kind::puck, prop(spr_puck))
         .on_touch(Kind::strongman_bell,
                   [](Self& self, Instance& bell) {
                       if (!bell.shows(spr_strongman_bell) || same(self.vspeed, 0)) return;
                       World& world = self.world();
-                      world.create(Kind::highscore, world.view(0).corner() + Point{256, 32});
+                      world.create(Kind::highscore, in_view(self, {256, 32}));
                       world.destroy(Kind::stage_music);
                       bell.show(spr_strongman_ring);
                       self.vspeed = 1;
@@ -25,4 +26,4 @@ void define_high_striker(Catalog& catalog) {
         .on_leave_room(vanish);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// Amanda has until the killer comes through the one-way mirror to break the lock off the grate.
 void define_interview_room(Catalog& catalog) {
@@ -23,10 +23,7 @@ void define_interview_room(Catalog& catalog) {
         .on_timer(reload, creates(Kind::static_die));
 
     const Condition breakable = both(is(Var::使用, 1), holding(Kind::pipe_ui));
-    const auto faced_in_time = [](const Self& self) {
-        const Instance* mirror = self.world().first(Kind::mirror);
-        return mirror != nullptr && mirror->at_frame(whole) && player_faces(self.world(), facing_left);
-    };
+    const Condition faced_in_time = both(on_frame(Kind::mirror, whole), approached_facing(facing_left));
     catalog.define(Kind::grate3, doorway(spr_grate3))
         .with(starts_with(Var::使用, 1))
         .with(highlights(breakable))
@@ -38,4 +35,4 @@ void define_interview_room(Catalog& catalog) {
         }));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr Shadow hanging_shadow{.offset = {-2, -2}};
@@ -52,7 +52,7 @@ void define_lever(Catalog& catalog) {
         .with(highlights(ready))
         .with(usable(raised_prompt("打开"), both(ready, butcher_free), pull_lever))
         .with(usable(kill_prompt(), both(ready, butcher_caught), pull_lever))
-        .with(loops(snd_factory, is(Var::pump, 1)))
+        .with(loops_in_room(snd_factory, is(Var::pump, 1)))
         .on_touch(Kind::butcher, [](Self& self, Instance& butcher) {
             if (self[Var::pump] != 1 || !butcher.shows(spr_butcherw)) return;
             set_conveyor(self, false);
@@ -60,8 +60,8 @@ void define_lever(Catalog& catalog) {
         });
 
     // The strip curtain that the rail runs through: hanging still, and flapping.
-    catalog.define(Kind::opendoor_depth, flat(spr_strip_curtain));
-    catalog.define(Kind::conveyor_door, flat(spr_strip_curtain_flapping));
+    catalog.define(Kind::opendoor_depth, plain(spr_strip_curtain, depths::scenery));
+    catalog.define(Kind::conveyor_door, plain(spr_strip_curtain_flapping, depths::scenery));
 }
 
 Behaviour meat_hook() {
@@ -142,9 +142,7 @@ void define_grinder(Catalog& catalog) {
                   })
         .on_timer(speak, creates(Kind::killerdia));
 
-    catalog.define(Kind::sausage, prop(spr_sausage, hanging_shadow)).on_create([](Self& self) {
-        self.alpha = 0;
-    });
+    catalog.define(Kind::sausage, prop(spr_sausage, hanging_shadow)).with(starts_unseen());
 }
 
 /// Left of this line the killer walks behind the carcasses, a silhouette that the butcher cannot see.
@@ -167,4 +165,4 @@ void define_meat_plant(Catalog& catalog) {
     define_grinder(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr int both_plates = 2;
@@ -17,9 +17,7 @@ Behaviour car() {
     });
 }
 
-Behaviour returning_car() {
-    return prop(spr_ride, floor_shadow).on_create([](Self& self) { self.flipped = true; });
-}
+Behaviour returning_car() { return prop(spr_ride, floor_shadow).with(starts_facing_left()); }
 
 void throw_detective(Self& self, Instance& detective) {
     if (!self.world().exactly_one(Kind::knockdown_enabler)) return;
@@ -44,13 +42,13 @@ void define_rides(Catalog& catalog) {
     catalog.define(Kind::ride4, car()).parent(Kind::ride);
     catalog.define(Kind::ride3, car())
         .parent(Kind::ride)
-        .with(loops(snd_train_brake, is(Var::乘坐, both_plates)))
-        .on_room_end(stops(snd_train_brake))
+        .with(loops_in_room(snd_train_brake, is(Var::乘坐, both_plates)))
         .on_leave_room([](Self& self) {
             self.world().stop(snd_train_brake);
             self[Var::乘坐] = 0;
         });
 
+    // The car that runs the detective down, in a room that holds this mark.
     catalog.define(Kind::knockdown_enabler, marker());
     catalog.define(Kind::ride2, car()).parent(Kind::ride).on_touch(Kind::cop, throw_detective);
 
@@ -61,4 +59,4 @@ void define_rides(Catalog& catalog) {
     });
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr Timer spark{0};
@@ -59,10 +59,10 @@ void define_controls(Catalog& catalog) {
 /// The water rises round the welder's legs until it meets the end of the cut wire.
 void define_water(Catalog& catalog) {
     catalog.define(Kind::drain, doorway(spr_drain, wall_shadow))
-        .with(loops(snd_drain, showing(spr_drainwater)));
+        .with(loops_in_room(snd_drain, showing(spr_drainwater)));
 
     catalog.define(Kind::live_wire, marker({-2, -2, 2, 2}));
-    catalog.define(Kind::sewerwater, flat(spr_watersewer, depths::in_front))
+    catalog.define(Kind::sewerwater, plain(spr_watersewer, depths::in_front))
         .with(every(spark, 3,
                     [](Self& self) {
                         if (self.shows(spr_watersewer2) && self.world().one_in(5))
@@ -86,4 +86,4 @@ void define_sewer(Catalog& catalog) {
     define_water(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 struct Obstacle {
@@ -37,8 +37,7 @@ Behaviour obstacle(const Obstacle& thing) {
                   })
         .on_step([](Self& self) {
             if (self[Var::fall] != 1) return;
-            self.hold(self[Var::使用] == 1 && self.within(20, Kind::playerpar) ? highlighted_frame
-                                                                               : plain_frame);
+            highlight(self, self[Var::使用] == 1 && self.within(20, Kind::playerpar));
         })
         .with(offers(standard_prompt("跳跃"), both(is(Var::使用, 1), thing.in_jumping_range),
                      [](Self& self) {
@@ -80,14 +79,10 @@ void define_bottle(Catalog& catalog) {
                   })
         .on_touch(Kind::ground_block, [](Self& self, Instance&) { shatter(self); });
 
-    catalog.define(Kind::beer_shard, flat(spr_beer_shard, depths::particle))
+    catalog.define(Kind::beer_shard, plain(spr_beer_shard, depths::particle))
         .with(starts_on_random_frame(8))
-        .on_create([](Self& self) {
-            const double direction = self.world().random(180);
-            self.move(direction, self.world().random(10));
-            self.gravity = 0.4;
-        })
-        .on_step([](Self& self) { self.angle = self.direction(); })
+        .with(tossed(10, 0.4))
+        .with(turns_with_its_motion())
         .on_leave_room(vanish);
 }
 
@@ -120,4 +115,4 @@ void define_street_chase(Catalog& catalog) {
     define_bottle(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 
 /// The television studio, where a jingle lures the cameraman to the projection screen.
 void define_studio(Catalog& catalog) {
@@ -19,7 +19,7 @@ void define_studio(Catalog& catalog) {
                      }));
 
     // The on-air sign; frame 1 is lit.
-    catalog.define(Kind::live, flat(spr_live, depths::door)).with(still());
+    catalog.define(Kind::live, plain(spr_live, depths::door)).with(starts_still());
 
     // The screen shows what the camera sees: dark, then live (2), each blow (3s) and the lull after it (3).
     catalog.define(Kind::projector, doorway(spr_projector))
@@ -30,7 +30,7 @@ void define_studio(Catalog& catalog) {
         .with(at_end_of(spr_projector3s, [](Self& self) { self.show(spr_projector3); }));
 
     // Blood on the lens: none on frame 0, and a frame more with every blow.
-    catalog.define(Kind::projector_gore, flat(spr_projector_gore, depths::door - 1)).with(still());
+    catalog.define(Kind::projector_gore, plain(spr_projector_gore, depths::door - 1)).with(starts_still());
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,10 +1,10 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
-Behaviour sliding_door(Sprite sprite) { return flat(sprite, depths::door).with(stays_on(sprite, 10)); }
+Behaviour sliding_door(Sprite sprite) { return plain(sprite, depths::door).with(stays_on(sprite, 10)); }
 
 void define_station(Catalog& catalog) {
     static constexpr Timer open_door{1};
@@ -40,7 +40,7 @@ void kick(Self& bag) {
 
 /// The fleeing twin trips over the luggage and pulls the emergency brake.
 void define_carriage(Catalog& catalog) {
-    catalog.define(Kind::graffiti, flat(spr_graffiti)).with(starts_on_random_frame(22));
+    catalog.define(Kind::graffiti, plain(spr_graffiti, depths::scenery)).with(starts_on_random_frame(22));
 
     catalog.define(Kind::luggage, prop(spr_luggage, floor_shadow))
         .with(starts_on_random_frame(3))
@@ -155,4 +155,4 @@ void define_subway(Catalog& catalog) {
     define_cab(catalog);
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,13 +1,13 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr int shut = 0;
 constexpr int kicked_open = 1;
 
-Behaviour saloon_door() { return flat(spr_westdoor, depths::door).with(starts_on_frame(shut)); }
+Behaviour saloon_door() { return plain(spr_westdoor, depths::door).with(starts_on_frame(shut)); }
 
 Behaviour ambush_door(double range, const Action& spring) {
     return saloon_door().on_step([=](Self& self) {
@@ -32,8 +32,7 @@ Behaviour cover_stand(Sprite sprite, Var enabled, Kind cover_form) {
 void define_western_street(Catalog& catalog) {
     catalog.define(Kind::westdoor3, saloon_door()).with(usable(enter_prompt, onward(snd_stairs)));
     catalog.define(Kind::westdoor, saloon_door())
-        .with(usable(
-            leave_prompt, [](const Self& self) { return self.at_frame(kicked_open); }, onward(snd_stairs)));
+        .with(usable(leave_prompt, on_frame(kicked_open), onward(snd_stairs)));
 
     catalog.define(Kind::westdoor2, ambush_door(140, [](Self& self) {
                        self.create(Kind::minion, {16, 56});
@@ -48,4 +47,4 @@ void define_western_street(Catalog& catalog) {
     catalog.define(Kind::icecreams, cover_stand(spr_icecreams, Var::使用, Kind::dadcover2));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

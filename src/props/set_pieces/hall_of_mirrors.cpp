@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 void throw_shards(Self& self) {
@@ -17,8 +17,8 @@ void burst(Self& mirror, Kind minion) {
 }  // namespace
 
 /// The hall of mirrors, with the killer's followers behind the glass.
-void define_mirror_maze(Catalog& catalog) {
-    const Behaviour mirror = flat(spr_maze_mirror, depths::door);
+void define_hall_of_mirrors(Catalog& catalog) {
+    const Behaviour mirror = plain(spr_maze_mirror, depths::door);
     static constexpr Timer follow_suit{0};
 
     catalog.define(Kind::mirror_minion, mirror).with(checkpoint_at_room_start()).on_step([](Self& self) {
@@ -35,11 +35,11 @@ void define_mirror_maze(Catalog& catalog) {
     catalog.define(Kind::mirror_minion3, mirror).on_timer(follow_suit, [](Self& self) {
         burst(self, Kind::minion3);
     });
-    catalog.define(Kind::brokenmirror, flat(spr_brokenmirror, depths::door)).on_create(throw_shards);
+    catalog.define(Kind::brokenmirror, plain(spr_brokenmirror, depths::door)).on_create(throw_shards);
 
     // The last mirror has a passage behind it, and the killer's reflection walks away.
     catalog.define(Kind::clownmirror_loc, marker());
-    catalog.define(Kind::mirrorexit, flat(spr_mirrorexit, depths::door))
+    catalog.define(Kind::mirrorexit, plain(spr_mirrorexit, depths::door))
         .on_create([](Self& self) {
             self.world().all(Kind::clownmirror).set(Var::step, 0).show(spr_clownw);
             self.world().all(Kind::clownmirror_loc).set_hspeed(-2);
@@ -48,4 +48,4 @@ void define_mirror_maze(Catalog& catalog) {
         .with(usable(enter_prompt, onward(snd_stairs)));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

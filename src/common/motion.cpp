@@ -1,8 +1,12 @@
-#include "effects/motion.hpp"
+#include "common/motion.hpp"
 
 #include "runtime/world.hpp"
 
 namespace mossbay {
+
+Behaviour starts_moving(double hspeed) {
+    return Behaviour().on_create([=](Self& self) { self.hspeed = hspeed; });
+}
 
 Behaviour tossed(double speed_limit, double gravity) {
     return Behaviour().on_create([=](Self& self) {

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 void define_siren(Catalog& catalog) {
@@ -9,7 +9,7 @@ void define_siren(Catalog& catalog) {
     static constexpr int dark = 1;
     static constexpr Timer flash{0};
     static constexpr Timer dim{1};
-    catalog.define(Kind::siren, flat(spr_siren, depths::door)).with(starts_on_frame(dark));
+    catalog.define(Kind::siren, plain(spr_siren, depths::door)).with(starts_on_frame(dark));
     catalog.define(Kind::siren_on, doorway(spr_siren, {.offset = {-2, -2}}))
         .with(starts_on_frame(dark))
         .with(after(flash, 50,
@@ -27,7 +27,7 @@ void define_siren(Catalog& catalog) {
 
 }  // namespace
 
-void define_prison(Catalog& catalog) {
+void define_prison_fittings(Catalog& catalog) {
     // The door of the father's cell. When it has slid open, the riot is on.
     catalog.define(Kind::bargate, prop(spr_bargate, standing_shadow))
         .on_timer(timers::bargate_stop, [](Self& self) {
@@ -46,12 +46,9 @@ void define_prison(Catalog& catalog) {
     catalog.define(Kind::tv_kill, prop(spr_tv_kill, {.offset = {0, -8}}))
         .with(starts_with(Var::dia, 1))
         .on_step([](Self& self) {
-            World& world = self.world();
-            const Instance* form = player(world);
-            if (self[Var::dia] != 1 || form == nullptr) return;
-            if (!above(form->y, self.y) || !self.within(30, Kind::playerpar)) return;
-            world.all(Kind::tv_kill).set(Var::dia, 0);
-            world.create(Kind::daddia4);
+            if (self[Var::dia] != 1 || !player_is_below(self) || !self.within(30, Kind::playerpar)) return;
+            self.world().all(Kind::tv_kill).set(Var::dia, 0);
+            self.world().create(Kind::daddia4);
         });
 
     // An open cell to duck into while the SWAT line goes by.
@@ -66,4 +63,4 @@ void define_prison(Catalog& catalog) {
         }));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay

@@ -1,7 +1,7 @@
 #include "props/families.hpp"
 #include "props/props.hpp"
 
-namespace mossbay::props {
+namespace mossbay {
 namespace {
 
 constexpr int wires = 3;
@@ -68,8 +68,8 @@ Behaviour wire_panel(const Panel& panel) {
 }  // namespace
 
 /// The detective drifts towards a saw in a duck boat, and has three wires to cut.
-void define_duck_ride(Catalog& catalog) {
-    catalog.define(Kind::plate, flat(spr_wire_plate, depths::hud + 1));
+void define_wire_panels(Catalog& catalog) {
+    catalog.define(Kind::plate, plain(spr_wire_plate, depths::hud + 1));
     catalog.define(Kind::wire1, wire_panel({2, 0.2, timers::duck_cop_next_panel, 50}));
     catalog.define(Kind::wire2, wire_panel({3, 0.5, timers::duck_cop_next_panel, 50}));
     catalog.define(Kind::wire3, wire_panel({3, 1, timers::duck_cop_free, 30}));
@@ -88,4 +88,4 @@ void define_duck_ride(Catalog& catalog) {
         .with(loops_only_while(snd_sawsoft, showing(spr_buzzsaw_on)));
 }
 
-}  // namespace mossbay::props
+}  // namespace mossbay
