@@ -7,6 +7,10 @@
 namespace mossbay {
 namespace {
 
+bool player_is_dying(const World& world) {
+    return world.exists(Kind::clowndie) || world.exists(Kind::daddie) || world.exists(Kind::dadjaildie);
+}
+
 int characters_in(std::string_view word) {
     const auto starts_character = [](char byte) {
         return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
@@ -42,12 +46,13 @@ void draw_prompt(Point from, Painter& painter, const Prompt& prompt) {
 }
 
 Behaviour offers(const Prompt& prompt, const Condition& when, const Action& use) {
+    const auto on_offer = [when](const Self& self) { return !player_is_dying(self.world()) && when(self); };
     return Behaviour()
         .on_draw([=](const Self& self, Painter& painter) {
-            if (when(self)) draw_prompt(self.world(), painter, prompt);
+            if (on_offer(self)) draw_prompt(self.world(), painter, prompt);
         })
         .on_press(Key::e, [=](Self& self) {
-            if (when(self)) use(self);
+            if (on_offer(self)) use(self);
         });
 }
 

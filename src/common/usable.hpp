@@ -32,6 +32,7 @@ void draw_prompt(const World& world, Painter& painter, const Prompt& prompt);
 void draw_prompt(Point from, Painter& painter, const Prompt& prompt);
 
 /// Trait: shows the prompt while the condition holds, and then E acts. One condition serves both.
+/// A dying player is offered nothing, or he could leave his death behind through a door.
 Behaviour offers(const Prompt& prompt, const Condition& when, const Action& use);
 
 /// The frames of a usable thing's sprite.

@@ -58,8 +58,7 @@ public:
     std::uint64_t bits(std::size_t size) {
         std::uint64_t value = 0;
         const std::string_view taken = take(size);
-        for (auto byte = taken.rbegin(); byte != taken.rend(); ++byte)
-            value = value << 8U | static_cast<unsigned char>(*byte);
+        for (std::size_t i = size; i > 0; --i) value = value << 8U | static_cast<unsigned char>(taken[i - 1]);
         return value;
     }
     void whole(int& value) {

@@ -71,7 +71,7 @@ TEST_P(InEachAct, ALoadedSnapshotRunsOnAsTheWorldThatWroteIt) {
 TEST_P(InEachAct, RandomKeysBreakNothing) {
     const std::vector<Snapshot> moments = moments_of(GetParam());
     constexpr int steps_a_run = 500;
-    const auto runs = static_cast<std::size_t>(100 * soak_factor());
+    const std::size_t runs = 100 * static_cast<std::size_t>(soak_factor());
     for (std::size_t run = 0; run < runs; ++run) {
         Resumed game(moments[run % moments.size()], run);
         World& world = game.world;
@@ -148,7 +148,7 @@ TEST_P(InEachAct, ADamagedFileIsRefusedOrRunsOn) {
     const std::vector<Snapshot> moments = moments_of(GetParam());
     Random random(GetParam());
     int refused = 0;
-    const auto files = static_cast<std::size_t>(50 * soak_factor());
+    const std::size_t files = 50 * static_cast<std::size_t>(soak_factor());
     for (std::size_t file = 0; file < files; ++file) {
         std::optional<Snapshot> loaded;
         try {
