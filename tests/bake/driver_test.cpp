@@ -50,8 +50,8 @@ TEST_F(Driver, WritesSheetsTablesRoomsAndNames) {
     EXPECT_EQ(grid.at(2, 15), red);
     EXPECT_TRUE(exists(folders.data / "rooms/act1.toml"));
     const std::string names = read_file(folders.generated / "names/assets.hpp");
-    EXPECT_NE(names.find("spr_wide = id_of<Sprite>(\"spr_wide\")"), names.npos);
-    EXPECT_NE(names.find("rm_hall = id_of<Room>(\"rm_hall\")"), names.npos);
+    EXPECT_NE(names.find("spr_wide = id_of<Sprite>(\"spr_wide\")"), std::string::npos);
+    EXPECT_NE(names.find("rm_hall = id_of<Room>(\"rm_hall\")"), std::string::npos);
 }
 
 TEST_F(Driver, AContactSheetShowsTheFramesAskedFor) {

@@ -13,7 +13,7 @@ TEST(ScriptCompiler, TellsTheCompilerWhereEachPageWasWritten) {
     const std::string table = compile("scene detdia\n\npage father across camera=player\n  一\n  \"二\"");
     EXPECT_NE(table.find("#line 3 \"play.txt\"\n{.camera = Kind::playerpar, .portrait = "
                          "Portrait{spr_portrait_father, 288, 32, true}, .text = \"一#\\\"二\\\"\"},"),
-              table.npos)
+              std::string::npos)
         << table;
 }
 

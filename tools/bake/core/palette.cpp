@@ -4,7 +4,7 @@ namespace mossbay::bake {
 namespace {
 
 Colour parse_colour(const SourceLine& line, const std::string& hex) {
-    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdef") != hex.npos) {
+    if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdef") != std::string::npos) {
         line.fail("'" + hex + "' is not a colour like 1c2030");
     }
     const auto channel = [&](std::size_t start) {

@@ -23,7 +23,8 @@ SourceLine split_line(std::string_view text, SourcePlace place) {
     SourceLine line{.place = std::move(place)};
     const std::size_t first = text.find_first_not_of(blanks);
     std::size_t end = 0;
-    for (std::size_t start = first; start != text.npos; start = text.find_first_not_of(blanks, end)) {
+    for (std::size_t start = first; start != std::string_view::npos;
+         start = text.find_first_not_of(blanks, end)) {
         const std::string_view word = text.substr(start, text.find_first_of(blanks, start) - start);
         if (word == "#") break;
         line.words.emplace_back(word);

@@ -68,7 +68,7 @@ Sheet read_sheet(const std::filesystem::path& file, const std::string& fields) {
 
 std::string write_sound(const std::filesystem::path& file, const Samples& samples) {
     if (samples.empty()) throw std::runtime_error("the sound is empty");
-    constexpr int sample_size = 2;
+    constexpr std::size_t sample_size = 2;
     const std::size_t data_size = samples.size() * sample_size;
 
     std::string bytes = "RIFF";

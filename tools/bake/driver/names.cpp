@@ -61,8 +61,9 @@ std::string Names::header() const {
         "// Written by mossbay-bake from assets/.\n"
         "#pragma once\n\n#include \"runtime/ids.hpp\"\n\nnamespace mossbay {\n\n";
     for (const auto& [name, asset] : assets_) {
-        text += "inline constexpr auto " + name + " = id_of<" + convention_of(asset.type).id_type + ">(\"" +
-                name + "\");\n";
+        text += "inline constexpr auto " + name;
+        text += " = id_of<" + convention_of(asset.type).id_type + ">";
+        text += "(\"" + name + "\");\n";
     }
     return text + "\n}  // namespace mossbay\n";
 }

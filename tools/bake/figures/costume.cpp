@@ -54,7 +54,7 @@ Part new_figure_part(const std::string& name, int side, const Holding& holding) 
 }  // namespace
 
 double standard_depth(std::string_view name, int side) {
-    auto layer = std::ranges::find(layers, "far_" + std::string(name));
+    const auto* layer = std::ranges::find(layers, "far_" + std::string(name));
     if (side == near_side || layer == std::end(layers)) layer = std::ranges::find(layers, name);
     return static_cast<double>(layer - std::begin(layers));
 }
@@ -206,7 +206,7 @@ Dye Costume::resolve(Dye dye) const {
     return dye;
 }
 
-void Costume::swap(const std::vector<Swap>& swaps, int first_serial) {
+void Costume::apply_swaps(const std::vector<Swap>& swaps, int first_serial) {
     std::map<std::string, Dye> roles = roles_;
     for (Part& part : parts_) {
         for (Stroke& stroke : part.strokes) {

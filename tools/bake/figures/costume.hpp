@@ -65,7 +65,7 @@ public:
     /// The serial that the next stroke will get.
     int serial() const { return serial_; }
     /// Makes the swaps all at once, in the strokes from `first_serial` on. A role changes everywhere.
-    void swap(const std::vector<Swap>& swaps, int first_serial);
+    void apply_swaps(const std::vector<Swap>& swaps, int first_serial);
     void restrict(FrameRange frames, int first_serial);
 
     Tone tone(const Dye& dye, int step, const SourceLine& line) const;
@@ -77,7 +77,7 @@ public:
 
 private:
     void open(const std::string& name, const Holding& holding, bool afresh);
-    void set_option(Part& part, const SourceLine& line, std::string_view word);
+    static void set_option(Part& part, const SourceLine& line, std::string_view word);
     void add(Part& part, Stroke stroke, const SourceLine& line);
     void add_row(Part& part, const SourceLine& line);
     Dye resolve(Dye dye) const;

@@ -79,8 +79,9 @@ Fingerprint Library::fingerprint(const Definition& definition) const {
     };
     Fingerprint result;
     result.add(roles_);
-    for (std::size_t next = 0; next < used.size(); ++next) {
-        const Definition& current = *used[next];
+    std::size_t next = 0;
+    while (next < used.size()) {  // The list grows as it is followed.
+        const Definition& current = *used[next++];
         result.add(current.header).add(current.body);
         follow(current.header);
         for (const SourceLine& line : current.body) follow(line);

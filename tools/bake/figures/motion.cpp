@@ -44,6 +44,7 @@ const Pose& Motion::at(int frame) const {
 
 void Motion::set_length(int count) {
     std::vector<Pose> result;
+    result.reserve(count);
     for (int frame = 0; frame < count; ++frame) result.push_back(at(frame));
     frames = std::move(result);
 }

@@ -1,5 +1,6 @@
 #include "bake/figures/script.hpp"
 
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -62,6 +63,8 @@ private:
     void add_figure();
     void read_words(const SourceLine& line, std::size_t first, const Scope& scope);
     bool set_option(const SourceLine& line, std::string_view word, const Holding& holding);
+    bool set_named_option(const SourceLine& line, std::string_view name, std::string_view value,
+                          const Holding& holding);
     bool edit_motion(const SourceLine& line, std::string_view word);
     void use(const SourceLine& line, std::string_view word, const Holding& holding);
     void read_keys(std::span<const SourceLine> lines);
@@ -114,7 +117,7 @@ void Script::read_words(const SourceLine& line, std::size_t first, const Scope& 
         if (swaps.empty()) return;
         // A definition that has drawn nothing of its own means whatever is already worn.
         Costume& costume = figure().costume;
-        costume.swap(swaps, costume.serial() > scope.first_serial ? scope.first_serial : 0);
+        costume.apply_swaps(swaps, costume.serial() > scope.first_serial ? scope.first_serial : 0);
         swaps.clear();
     };
     std::optional<Motion> earlier;
@@ -165,9 +168,17 @@ bool Script::set_option(const SourceLine& line, std::string_view word, const Hol
         subject.clipped_at_floor = false;
     } else if (word == "outline=none") {
         subject.outlined = false;
-    } else if (value.empty()) {
-        return false;
-    } else if (name == "rest") {
+    } else {
+        return !value.empty() && set_named_option(line, name, value, holding);
+    }
+    return true;
+}
+
+bool Script::set_named_option(const SourceLine& line, std::string_view name, std::string_view value,
+                              const Holding& holding) {
+    Figure& subject = figure();
+    Build& build = subject.costume.build;
+    if (name == "rest") {
         build.rest[holding.side] =
             holding.bone == BoneName::prop ? line.to_number(value) : build.rest[holding.side];
     } else if (name == "without") {
@@ -213,7 +224,7 @@ bool Script::edit_motion(const SourceLine& line, std::string_view word) {
         std::ranges::reverse(motion.frames);
     } else if (word == "pingpong") {
         for (int frame = motion.length() - 2; frame > 0; --frame)
-            motion.frames.push_back(Pose(motion.frames[frame]));
+            motion.frames.push_back(motion.frames[frame]);
         motion.loops = true;
     } else if (value.empty() && starts_with_letter(word)) {
         return false;
@@ -225,8 +236,8 @@ bool Script::edit_motion(const SourceLine& line, std::string_view word) {
     } else if (name == "delay") {
         motion.frames.insert(motion.frames.begin(), read_count(line, value, 0), Pose(motion.frames.front()));
     } else if (name == "start") {
-        std::ranges::rotate(motion.frames,
-                            motion.frames.begin() + read_count(line, value, 0) % motion.length());
+        const int first = read_count(line, value, 0) % motion.length();
+        std::rotate(motion.frames.begin(), motion.frames.begin() + first, motion.frames.end());
     } else {
         Channels touched;
         return std::ranges::all_of(motion.frames,

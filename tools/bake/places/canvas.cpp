@@ -11,7 +11,7 @@ namespace {
 constexpr std::pair<int, int> neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 Colour faded(Colour colour, float alpha) {
-    colour.alpha = static_cast<std::uint8_t>(colour.alpha * std::clamp(alpha, 0.f, 1.f) + .5f);
+    colour.alpha = static_cast<std::uint8_t>(std::lround(colour.alpha * std::clamp(alpha, 0.f, 1.f)));
     return colour;
 }
 

@@ -74,7 +74,7 @@ float Field::at(const Sample& sample) const {
 }
 
 std::optional<Field> find_field(std::string_view name) {
-    const auto found = std::ranges::find(fields, name, &NamedField::name);
+    const auto* found = std::ranges::find(fields, name, &NamedField::name);
     if (found == std::end(fields)) return std::nullopt;
     return Field{found->function, nullptr, found->usual_steps};
 }

@@ -38,8 +38,9 @@ Glyph tiny_glyph(char32_t character) {
         "42124 51245 57575 25253 07070 12221 42224";
     const std::size_t index = character < 128
                                   ? letters.find(static_cast<char>(std::toupper(static_cast<int>(character))))
-                                  : letters.npos;
-    if (index == letters.npos) throw Mistake("size 5 has only Latin letters, digits and a few signs");
+                                  : std::string_view::npos;
+    if (index == std::string_view::npos)
+        throw Mistake("size 5 has only Latin letters, digits and a few signs");
     Glyph glyph{{}, 4};
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -65,7 +66,7 @@ public:
         if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
             throw Mistake("the font lacks a character of this text");
         }
-        const FT_GlyphSlot slot = face_->glyph;
+        const auto* slot = face_->glyph;
         Glyph result{{}, static_cast<int>(slot->advance.x / 64)};
         for (int y = 0; y < static_cast<int>(slot->bitmap.rows); ++y) {
             for (int x = 0; x < static_cast<int>(slot->bitmap.width); ++x) {

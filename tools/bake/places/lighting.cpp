@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "bake/places/noise.hpp"
 
@@ -16,7 +17,7 @@ std::array<float, 3> channels(Colour colour) {
 
 Colour packed(const std::array<float, 3>& rgb, float alpha) {
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + .5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
     };
     return {byte(rgb[0]), byte(rgb[1]), byte(rgb[2]), byte(alpha)};
 }
@@ -24,8 +25,7 @@ Colour packed(const std::array<float, 3>& rgb, float alpha) {
 // Splits a light into its level, dithered to one of a few, and its hue.
 float quantise(std::array<float, 3>& light, float levels, int x, int y) {
     const float level = std::max({light[0], light[1], light[2], .004f});
-    for (float& channel : light)
-        channel = static_cast<float>(static_cast<int>(channel / level * 12 + .5f)) / 12;
+    for (float& channel : light) channel = std::round(channel / level * 12) / 12;
     return static_cast<float>(dither(level * levels, .35f, x, y)) / levels;
 }
 
@@ -36,7 +36,7 @@ float glow_profile(float distance) {
 }
 
 // A running mean along one line of a grid.
-void blur_line(float* first, int count, int stride, int radius) {
+void blur_line(float* first, int count, std::ptrdiff_t stride, int radius) {
     std::vector<float> sums(count + 1);
     for (int index = 0; index < count; ++index) sums[index + 1] = sums[index] + first[index * stride];
     for (int index = 0; index < count; ++index) {

@@ -203,7 +203,7 @@ void Painter::on_layer(Arguments& arguments) {
     context_.canvas = outer;
 }
 
-void Painter::highlight(Arguments&) { highlight(); }
+void Painter::highlight(Arguments& /*arguments*/) { highlight(); }
 
 void Painter::highlight() {
     context_.canvas->brighten(1);

@@ -72,7 +72,7 @@ Paint Painter::read_action(const std::string& text) {
         const std::size_t digits = name.find_first_of("0123456789");
         paint.action = Action::colour;
         paint.ramp = &ramp_named(name.substr(0, digits));
-        if (digits == name.npos) throw Mistake("'" + name + "' needs a step, as in " + name + "3");
+        if (digits == std::string::npos) throw Mistake("'" + name + "' needs a step, as in " + name + "3");
         paint.amount = static_cast<float>(scope_.number({"", text.substr(digits)}));
     }
     return paint;

@@ -85,8 +85,9 @@ public:
         sheets[name].frames = {painter.layer().image()};
         sheets[name + "_veil"].frames = {painter.lighting().veil(darkness, painter.layer())};
         sheets[name + "_haze"].frames = {painter.lighting().haze()};
+        const std::string prefix = name + "_";
         for (const std::string& layer : stage_.layers) {
-            sheets[name + "_" + layer].frames = {painter.layer(layer).image()};
+            sheets[prefix + layer].frames = {painter.layer(layer).image()};
         }
         return sheets;
     }

@@ -146,7 +146,7 @@ private:
 }  // namespace
 
 bool is_hex_colour(std::string_view text) {
-    return text.size() == 6 && text.find_first_not_of("0123456789abcdef") == text.npos;
+    return text.size() == 6 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 void Scope::restore(const Mark& mark) {
@@ -179,9 +179,9 @@ std::string_view Scope::choose(std::string_view text) {
 
 std::string Scope::expand(std::string_view text) {
     std::string result;
-    for (std::size_t open; (open = text.find('{')) != text.npos;) {
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
         const std::size_t close = text.find('}', open);
-        if (close == text.npos) throw Mistake("a { is not closed");
+        if (close == std::string_view::npos) throw Mistake("a { is not closed");
         result += text.substr(0, open);
         result += spelled(value({"", std::string(text.substr(open + 1, close - open - 1))}));
         text.remove_prefix(close + 1);
@@ -192,7 +192,7 @@ std::string Scope::expand(std::string_view text) {
 double Scope::evaluate(std::string_view text) { return Arithmetic(*this, text).result(); }
 
 double Scope::number(const Word& word) {
-    if (word.text.find('{') == word.text.npos) return evaluate(choose(word.text));
+    if (word.text.find('{') == std::string::npos) return evaluate(choose(word.text));
     return evaluate(choose(expand(word.text)));
 }
 
@@ -212,8 +212,9 @@ Value Scope::value(const Word& word) {
         return resolved;
     }
     const std::string_view name = leading_name(resolved);
-    const bool numeric = name.empty() ? std::string_view("0123456789+-.(").find(resolved[0]) != resolved.npos
-                                      : find(name) || resolved[name.size()] == '(';
+    const bool numeric = name.empty()
+                             ? std::string_view("0123456789+-.(").find(resolved[0]) != std::string_view::npos
+                             : find(name) || resolved[name.size()] == '(';
     if (numeric) return evaluate(resolved);
     return resolved;
 }

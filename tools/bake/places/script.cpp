@@ -28,7 +28,7 @@ void split(std::string_view text, Statement& statement) {
         word.quoted = text.starts_with('"');
         const std::size_t end =
             word.quoted ? text.find('"', 1) : std::min(text.find_first_of(" \t\r"), text.size());
-        if (end == text.npos) statement.fail("a quotation mark is not closed");
+        if (end == std::string_view::npos) statement.fail("a quotation mark is not closed");
         word.text = word.quoted ? text.substr(1, end - 1) : text.substr(0, end);
         text.remove_prefix(end + word.quoted);
         statement.seed = mix(mix(statement.seed, word.key), word.text);

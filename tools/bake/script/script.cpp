@@ -44,7 +44,7 @@ Position parse_position(const SourceLine& line) {
     if (word == "left") return left;
     if (word == "right") return right;
     const std::size_t comma = word.find(',');
-    if (comma == word.npos) line.fail("a portrait stands left, right or at X,Y");
+    if (comma == std::string::npos) line.fail("a portrait stands left, right or at X,Y");
     return {line.to_integer(word.substr(0, comma)), line.to_integer(word.substr(comma + 1))};
 }
 
@@ -73,7 +73,7 @@ public:
         const auto found = std::ranges::find_if(
             words_, [&](const std::string& word) { return word.starts_with(name + "="); });
         if (found == words_.end()) return {};
-        const std::string text = found->substr(name.size() + 1);
+        std::string text = found->substr(name.size() + 1);
         if (text.empty()) heading_.fail("something is missing after '" + *found + "'");
         words_.erase(found);
         return text;
@@ -114,7 +114,7 @@ std::string join_speech(const SourceLine& heading, Lines speech) {
         if (count_characters(line.text) > most_characters) {
             line.fail("this line is longer than " + std::to_string(most_characters) + " characters");
         }
-        if (line.text.find('#') != line.text.npos) line.fail("'#' would break this line in two");
+        if (line.text.find('#') != std::string::npos) line.fail("'#' would break this line in two");
         text += (text.empty() ? "" : "#") + line.text;
     }
     return text;
@@ -136,7 +136,7 @@ std::string page_row(const SourceLine& heading, Lines speech, const Portraits& p
 std::string beat_row(const SourceLine& heading, Lines speech) {
     if (!speech.empty()) speech.front().fail("nothing is said during a beat");
     Options options(heading, 1);
-    const std::string row = "{" + camera_field(options) + "},\n";
+    std::string row = "{" + camera_field(options) + "},\n";
     options.finish();
     return row;
 }

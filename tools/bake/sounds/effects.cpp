@@ -21,9 +21,9 @@ Choice choose(Words& words, std::initializer_list<std::pair<std::string_view, Ch
 
 /// "C4" (middle C), "F#2", "Bb5", or the name of a drum.
 int parse_key(const SourceLine& line, const std::string& text) {
-    if (const auto drum = std::ranges::find(drums, text, &Drum::name); drum != drums.end()) return drum->key;
+    if (const auto* drum = std::ranges::find(drums, text, &Drum::name); drum != drums.end()) return drum->key;
     const std::size_t step = std::string_view("C D EF G A B").find(text[0]);
-    if (step == text.npos || text.size() < 2)
+    if (step == std::string_view::npos || text.size() < 2)
         line.fail("'" + text + "' is neither a note like F#3 nor a drum");
     const int accidental = (text[1] == '#') - (text[1] == 'b');
     const int octave = line.to_integer(text.substr(accidental == 0 ? 1 : 2));
@@ -33,6 +33,7 @@ int parse_key(const SourceLine& line, const std::string& text) {
 Generator hold_keys(const std::string& instrument, const std::vector<int>& keys) {
     return [=](double seconds, Random&) {
         std::vector<Note> notes;
+        notes.reserve(keys.size());
         for (const int key : keys) notes.push_back({.end = seconds, .key = key});
         return play_notes(instrument, notes, seconds);
     };
@@ -56,17 +57,17 @@ Generator parse_generator(Words& words) {
         };
     }
     if (words.accept("noise")) {
-        const Noise colour =
+        const auto colour =
             choose<Noise>(words, {{"white", Noise::white}, {"pink", Noise::pink}, {"brown", Noise::brown}});
         return [colour](double seconds, Random& random) { return make_noise(colour, seconds, random); };
     }
     if (words.accept("voice")) {
-        const Vowel vowel = choose<Vowel>(words, {{"ah", {780, 1250}},
-                                                  {"eh", {600, 1800}},
-                                                  {"ee", {340, 2200}},
-                                                  {"oh", {500, 880}},
-                                                  {"oo", {330, 760}},
-                                                  {"uh", {600, 1150}}});
+        const auto vowel = choose<Vowel>(words, {{"ah", {780, 1250}},
+                                                 {"eh", {600, 1800}},
+                                                 {"ee", {340, 2200}},
+                                                 {"oh", {500, 880}},
+                                                 {"oo", {330, 760}},
+                                                 {"uh", {600, 1150}}});
         return [vowel, hertz = words.glide()](double seconds, Random& random) {
             return make_voice(vowel, hertz, seconds, random);
         };

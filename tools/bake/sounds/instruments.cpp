@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "bake/sounds/signal.hpp"
 
@@ -96,15 +97,14 @@ Samples play_notes(const std::string& instrument, const std::vector<Note>& notes
         std::size_t moment;
         int velocity;  ///< Zero lets the key go, and sorts before a press at the same moment.
         int key;
-
-        auto operator<=>(const Event&) const = default;
     };
     std::vector<Event> events;
     for (const Note& note : notes) {
         events.push_back({samples_in(note.start), note.velocity, note.key});
         events.push_back({samples_in(std::min(note.end, seconds)), 0, note.key});
     }
-    std::ranges::sort(events);
+    std::ranges::sort(events, {},
+                      [](const Event& event) { return std::tuple(event.moment, event.velocity, event.key); });
 
     Player player(instrument);
     Samples samples;

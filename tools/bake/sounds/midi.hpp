@@ -11,6 +11,6 @@ struct Phrase {
 };
 
 /// Reads the single-track MIDI file that abc2midi makes of one voice.
-Phrase parse_midi(std::string_view bytes);
+Phrase parse_midi(std::string_view file);
 
 }  // namespace mossbay::bake::audio

@@ -100,7 +100,7 @@ Phrase read_voice(const Tune& tune, const Voice& voice) {
 
 int sounding_key(const Voice& voice, int written_key) {
     if (!voice.is_drums) return written_key + 12 * voice.octave;
-    const auto drum = std::ranges::find(drums, written_key, &Drum::written_key);
+    const auto* drum = std::ranges::find(drums, written_key, &Drum::written_key);
     if (drum == drums.end()) throw SourceError(voice.layer.place, "drums are the plain notes from C to b");
     return drum->key;
 }

@@ -17,6 +17,7 @@ ProgramResult run_program(std::vector<std::string> arguments) {
     const ScratchFolder scratch;
     const std::filesystem::path log = scratch.path() / "log";
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
