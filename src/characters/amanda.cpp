@@ -46,7 +46,7 @@ void define_bolt(Catalog& catalog) {
 
     catalog.define(Kind::trailer_table, prop(spr_trailer_table));
     // A standard lamp; knocked over, it is mirrored and lies 80 px on and 40 px lower.
-    catalog.define(Kind::lamp2, prop(spr_lamp2));
+    catalog.define(Kind::lamp2, prop(spr_lamp2)).with(starts_on_frame(0));
 }
 
 void define_chase(Catalog& catalog) {
