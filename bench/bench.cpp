@@ -16,7 +16,7 @@ constexpr int life_of_a_drop = 80;
 
 struct Game {
     Catalog catalog = make_catalog();
-    Assets assets = load_assets(sdl::data_folder(), catalog);
+    Assets assets = load_assets(sdl::data_folder(), catalog, asset_names());
     MemoryStore store;
 };
 

@@ -5,6 +5,7 @@
 #include "effects/effects.hpp"
 #include "flow/flow.hpp"
 #include "minigames/minigames.hpp"
+#include "names/asset_names.hpp"
 #include "player/player.hpp"
 #include "props/props.hpp"
 
@@ -42,5 +43,7 @@ Catalog make_catalog() {
     catalog.seal();
     return catalog;
 }
+
+AssetNames asset_names() { return {sprite_names, sound_names, room_names}; }
 
 }  // namespace mossbay

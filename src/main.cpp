@@ -11,7 +11,7 @@
 int main() try {
     using namespace mossbay;
     const Catalog catalog = make_catalog();
-    const Assets assets = load_assets(sdl::data_folder(), catalog);
+    const Assets assets = load_assets(sdl::data_folder(), catalog, asset_names());
     FolderStore saves(sdl::saves_folder(), catalog, assets, std::cerr);
     World world(catalog, assets, saves, std::random_device()());
     sdl::play_in_window(world, "青苔湾凶案2");

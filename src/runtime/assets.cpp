@@ -1,9 +1,22 @@
 #include "runtime/assets.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ranges>
+#include <set>
 #include <stdexcept>
+#include <thread>
+#include <unordered_set>
 
 #include "runtime/room_file.hpp"
 
@@ -11,21 +24,248 @@ namespace mossbay {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
-constexpr int samples_per_step = 22050 / steps_per_second;
+constexpr int sample_rate = 22050;
+constexpr int samples_per_step = sample_rate / steps_per_second;
+/// As many as the length of a sound file's data can count.
+constexpr int most_samples = (std::numeric_limits<std::uint32_t>::max() - 36) / 2;
+
+/// A table's file and row, named in a complaint about it.
+struct Place {
+    std::string text;
+
+    [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(text + ": " + what); }
+};
+
+/// A line of a table, its fields apart by tabs.
+class Row {
+public:
+    Row(Place place, std::string_view line) : place_(std::move(place)) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = line.find('\t', start);
+            fields_.push_back(line.substr(start, end - start));
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+    }
+
+    std::size_t size() const { return fields_.size(); }
+    std::string_view text(std::size_t field) const { return fields_.at(field); }
+
+    int whole(std::size_t field, std::string_view what, int least, int most) const {
+        const std::string_view digits = text(field);
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc{} || end != digits.data() + digits.size() || value < least || value > most) {
+            fail(std::string(what) + " must be a whole number from " + std::to_string(least) + " to " +
+                 std::to_string(most));
+        }
+        return value;
+    }
+
+    const Place& place() const { return place_; }
+    [[noreturn]] void fail(const std::string& what) const { place_.fail(what); }
+
+private:
+    Place place_;
+    std::vector<std::string_view> fields_;
+};
 
 template <typename ReadRow>
-void read_table(const fs::path& file, ReadRow read_row) {
-    std::ifstream table(file);
+void read_table(const fs::path& file, std::size_t fields, ReadRow read_row) {
+    std::ifstream table(file, std::ios::binary);
     if (!table) throw std::runtime_error("cannot read " + file.string());
     int number = 0;
     for (std::string line; std::getline(table, line);) {
-        ++number;
-        std::istringstream row(line);
+        const Row row({file.string() + ":" + std::to_string(++number)}, line);
+        if (row.size() != fields) {
+            row.fail("a row has " + std::to_string(fields) + " fields, and this one " +
+                     std::to_string(row.size()));
+        }
         read_row(row);
-        if (!row) throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": damaged row");
     }
 }
+
+/// The first and the last bytes of a file, and its size, read without what lies between.
+struct Ends {
+    std::string head;
+    std::string tail;
+    std::uintmax_t size = 0;
+};
+
+std::optional<Ends> ends_of(const fs::path& file, std::size_t head_size, std::size_t tail_size) {
+    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return std::nullopt;
+    struct stat status {};
+    Ends ends;
+    bool read_whole = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    if (read_whole) {
+        ends.size = static_cast<std::uintmax_t>(status.st_size);
+        const auto read = [&](std::string& bytes, std::size_t wanted, bool from_end) {
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(wanted, ends.size)));
+            const auto from = static_cast<off_t>(from_end ? ends.size - bytes.size() : 0);
+            read_whole = read_whole && pread(handle, bytes.data(), bytes.size(), from) ==
+                                           static_cast<ssize_t>(bytes.size());
+        };
+        read(ends.head, head_size, false);
+        read(ends.tail, tail_size, true);
+    }
+    close(handle);
+    return read_whole ? std::optional(ends) : std::nullopt;
+}
+
+std::uint32_t read_big_endian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8U | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::uint32_t read_little_endian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : std::views::reverse(bytes.substr(0, 4)))
+        value = value << 8U | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::string little_endian(std::uint32_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i, value >>= 8U) bytes += static_cast<char>(value & 0xFFU);
+    return bytes;
+}
+
+/// The signature, and the start of the header chunk, which holds the width and the height.
+constexpr auto png_start = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+constexpr auto png_end = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
+
+/// A sheet is as large as its row says, and ends whole. Its pixels are read only when it is drawn.
+void check_sheet(const fs::path& folder, const SpriteInfo& info, const Place& row) {
+    const std::string shown = "sprites/" + info.name + ".png";
+    const auto found = ends_of(folder / shown, png_start.size() + 8, png_end.size());
+    if (!found) row.fail("cannot read " + shown);
+    const Ends& ends = *found;
+    if (!ends.head.starts_with(png_start)) row.fail(shown + " is not a picture");
+    if (ends.tail != png_end || ends.size < ends.head.size() + ends.tail.size())
+        row.fail(shown + " is cut short");
+    const std::uint32_t width = read_big_endian(ends.head.substr(png_start.size()));
+    const std::uint32_t height = read_big_endian(ends.head.substr(png_start.size() + 4));
+    const std::int64_t rows = (info.frames + info.columns - 1) / info.columns;
+    const std::int64_t wanted_width = std::int64_t{info.columns} * info.width;
+    const std::int64_t wanted_height = rows * info.height;
+    if (width != wanted_width || height != wanted_height) {
+        row.fail(shown + " is " + std::to_string(width) + " by " + std::to_string(height) +
+                 ", where its row makes " + std::to_string(wanted_width) + " by " +
+                 std::to_string(wanted_height));
+    }
+}
+
+/// As the baker writes it: the format, and the length of the samples that follow.
+std::string wave_header(std::uint32_t samples) {
+    const std::uint32_t data = 2 * samples;
+    return "RIFF" + little_endian(36 + data, 4) + "WAVEfmt " + little_endian(16, 4) + little_endian(1, 2) +
+           little_endian(1, 2) + little_endian(sample_rate, 4) + little_endian(2 * sample_rate, 4) +
+           little_endian(2, 2) + little_endian(16, 2) + "data" + little_endian(data, 4);
+}
+
+/// A sound holds as many samples as its row says, in the one form that the mixer plays.
+void check_sound(const fs::path& folder, const std::string& name, int samples, const Place& row) {
+    const std::string shown = "sounds/" + name + ".wav";
+    const std::string wanted = wave_header(static_cast<std::uint32_t>(samples));
+    const auto ends = ends_of(folder / shown, wanted.size(), 0);
+    if (!ends) row.fail("cannot read " + shown);
+    const std::string_view head = ends->head;
+    constexpr std::size_t length_at = 40;
+    if (head.size() < wanted.size()) row.fail(shown + " is cut short");
+    if (!head.starts_with("RIFF") ||
+        head.substr(8, length_at - 8) != std::string_view(wanted).substr(8, length_at - 8))
+        row.fail(shown + " is not a sound of one channel of 16 bits at 22,050 Hz");
+    const std::uint32_t held = read_little_endian(head.substr(length_at)) / 2;
+    if (held != static_cast<std::uint32_t>(samples)) {
+        row.fail(shown + " holds " + std::to_string(held) + " samples, where its row says " +
+                 std::to_string(samples));
+    }
+    if (ends->size < wanted.size() + 2 * std::uintmax_t{held}) row.fail(shown + " is cut short");
+    if (ends->size > wanted.size() + 2 * std::uintmax_t{held} || head != wanted)
+        row.fail(shown + " is damaged");
+}
+
+SpriteInfo sprite_of(const Row& row) {
+    SpriteInfo info{.name = std::string(row.text(0))};
+    info.frames = row.whole(1, "the frames", 1, farthest);
+    info.width = row.whole(2, "the width", 1, farthest);
+    info.height = row.whole(3, "the height", 1, farthest);
+    const auto offset = [&](std::size_t field, std::string_view what) {
+        return static_cast<double>(row.whole(field, what, -farthest, farthest));
+    };
+    info.origin = {offset(4, "the origin"), offset(5, "the origin")};
+    info.box = {offset(6, "the box"), offset(7, "the box"), offset(8, "the box"), offset(9, "the box")};
+    if (info.box != Box{} && info.box.empty()) row.fail("the box is inside out");
+    info.columns = row.whole(10, "the columns", 1, info.frames);
+    return info;
+}
+
+/// The names that the code knows. Each has one row, and no other name has any.
+class Roll {
+public:
+    Roll(std::span<const std::string_view> names, std::string_view type)
+        : names_(names), due_(names.begin(), names.end()), type_(type) {}
+
+    void take(std::string_view name, const Row& row) {
+        if (due_.erase(name) == 0) {
+            row.fail(taken_.contains(name) ? "a second row for " + std::string(name)
+                                           : "an unknown " + std::string(type_) + " " + std::string(name));
+        }
+        taken_.emplace(name);
+    }
+
+    void check_all_taken(const fs::path& table) const {
+        for (const std::string_view name : names_) {
+            if (due_.contains(name))
+                throw std::runtime_error(table.string() + ": " + std::string(name) + " is missing");
+        }
+    }
+
+private:
+    std::span<const std::string_view> names_;
+    std::unordered_set<std::string_view> due_;
+    std::set<std::string, std::less<>> taken_;
+    std::string_view type_;
+};
+
+/// The checks of the sheets and the sounds, each of which reads a file or two, run on threads of their
+/// own. Of their complaints, the one about the first row is made.
+class FileChecks {
+public:
+    void add(std::function<void()> check) { checks_.push_back(std::move(check)); }
+
+    void start() {
+        complaints_.resize(checks_.size());
+        const auto work = [this] {
+            for (std::size_t index = next_++; index < checks_.size(); index = next_++) {
+                try {
+                    checks_[index]();
+                } catch (const std::runtime_error& error) {
+                    complaints_[index] = error.what();
+                }
+            }
+        };
+        workers_.resize(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
+        for (std::jthread& worker : workers_) worker = std::jthread(work);
+    }
+
+    void finish() {
+        workers_.clear();
+        const auto first =
+            std::ranges::find_if(complaints_, [](const std::string& said) { return !said.empty(); });
+        if (first != complaints_.end()) throw std::runtime_error(*first);
+    }
+
+private:
+    std::vector<std::function<void()>> checks_;
+    std::vector<std::string> complaints_;
+    std::atomic<std::size_t> next_ = 0;
+    std::vector<std::jthread> workers_;  ///< Last, so that they have stopped before the rest goes.
+};
 
 }  // namespace
 
@@ -46,30 +286,50 @@ const RoomPlan* Assets::find_room(Room id) const {
     return found == rooms.end() ? nullptr : &*found;
 }
 
-Assets load_assets(const std::string& folder, const Catalog& catalog) {
+Assets load_assets(const std::string& folder, const Catalog& catalog, const AssetNames& names) {
     const fs::path root(folder);
     Assets assets{.folder = folder};
-    read_table(root / "sprites.tsv", [&](std::istream& row) {
-        SpriteInfo info;
-        row >> info.name >> info.frames >> info.width >> info.height >> info.origin.x >> info.origin.y >>
-            info.box.left >> info.box.top >> info.box.right >> info.box.bottom >> info.columns;
-        assets.sprites.emplace(id_of<Sprite>(info.name), info);
+
+    FileChecks files;
+    Roll sprites(names.sprites, "sprite");
+    read_table(root / "sprites.tsv", 11, [&](const Row& row) {
+        SpriteInfo info = sprite_of(row);
+        sprites.take(info.name, row);
+        files.add([&root, info, place = row.place()] { check_sheet(root, info, place); });
+        assets.sprites.emplace(id_of<Sprite>(info.name), std::move(info));
     });
-    read_table(root / "sounds.tsv", [&](std::istream& row) {
-        std::string name;
-        int samples = 0;
-        row >> name >> samples;
+    sprites.check_all_taken(root / "sprites.tsv");
+
+    Roll sounds(names.sounds, "sound");
+    read_table(root / "sounds.tsv", 2, [&](const Row& row) {
+        const std::string name(row.text(0));
+        const int samples = row.whole(1, "the samples", 1, most_samples);
+        sounds.take(name, row);
+        files.add([&root, name, samples, place = row.place()] { check_sound(root, name, samples, place); });
         assets.sounds.emplace(id_of<Sound>(name), SoundInfo{name, std::max(1, samples / samples_per_step)});
     });
+    sounds.check_all_taken(root / "sounds.tsv");
+    // The files are checked while the rooms are read.
+    files.start();
 
-    std::vector<fs::path> files;
+    std::vector<fs::path> room_files;
     std::error_code no_folder;
     for (const auto& entry : fs::directory_iterator(root / "rooms", no_folder)) {
-        if (entry.path().extension() == ".toml") files.push_back(entry.path());
+        if (entry.path().extension() == ".toml") room_files.push_back(entry.path());
     }
-    std::ranges::sort(files);
-    for (const fs::path& file : files) read_rooms(file, catalog, assets);
-    if (assets.rooms.empty()) throw std::runtime_error("no rooms in " + (root / "rooms").string());
+    std::ranges::sort(room_files);
+    for (const fs::path& file : room_files) read_rooms(file, catalog, names, assets);
+    const std::string rooms = (root / "rooms").string();
+    for (const std::string_view name : names.rooms) {
+        if (assets.find_room(id_of<Room>(name)) == nullptr)
+            throw std::runtime_error(rooms + ": " + std::string(name) + " is missing");
+    }
+    // The game starts in the first room, and the doors lead on in this order.
+    for (std::size_t place = 0; place < names.rooms.size(); ++place) {
+        if (assets.rooms[place].name != names.rooms[place])
+            throw std::runtime_error(rooms + ": " + assets.rooms[place].name + " is out of its order");
+    }
+    files.finish();
     return assets;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "runtime/room_plan.hpp"
@@ -39,7 +41,15 @@ struct Assets {
     const RoomPlan* find_room(Room id) const;
 };
 
-/// Throws std::runtime_error, with one line that says what is missing or wrong and where.
-Assets load_assets(const std::string& folder, const Catalog& catalog);
+/// The assets that the code was built with. The baked data holds each of them, and no others.
+struct AssetNames {
+    std::span<const std::string_view> sprites;
+    std::span<const std::string_view> sounds;
+    std::span<const std::string_view> rooms;
+};
+
+/// Reads the tables and the rooms, and checks every number in them, and each sheet and sound against its
+/// row. Throws std::runtime_error, with one line that says what is missing or wrong and where.
+Assets load_assets(const std::string& folder, const Catalog& catalog, const AssetNames& names);
 
 }  // namespace mossbay

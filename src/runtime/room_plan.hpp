@@ -8,6 +8,10 @@
 
 namespace mossbay {
 
+/// No room is wider or taller than this, and nothing in one, nor any picture, reaches farther out: a saved
+/// game holds no view, box or frame beyond it.
+inline constexpr int farthest = 1'000'000;
+
 /// An instance that a room creates, and what it sets on it after all creations have run.
 struct Placement {
     Kind kind{};

@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(Driver, WritesSheetsTablesRoomsAndNames) {
-    write_file(folders.assets / "rooms/act1.toml", "[[room]]\nname = \"rm_hall\"  # the first\n");
+    write_file(folders.assets / "rooms/act1.toml",
+               "[[room]]\nname = \"rm_hall\"  # the first\n\n[[room]]\nname = \"rm_attic\"\n");
     bake("spr_wide 1500 3  # two to a row");
 
     EXPECT_EQ(read_file(folders.data / "sprites.tsv"), "spr_wide\t3\t1500\t8\t1\t2\t-1\t-2\t3\t4\t2\n");
@@ -52,6 +53,11 @@ TEST_F(Driver, WritesSheetsTablesRoomsAndNames) {
     const std::string names = read_file(folders.generated / "names/assets.hpp");
     EXPECT_NE(names.find("spr_wide = id_of<Sprite>(\"spr_wide\")"), std::string::npos);
     EXPECT_NE(names.find("rm_hall = id_of<Room>(\"rm_hall\")"), std::string::npos);
+    const std::string lists = read_file(folders.generated / "names/asset_names.hpp");
+    EXPECT_NE(lists.find("<std::string_view, 1> sprite_names{\n    \"spr_wide\",\n};"), std::string::npos);
+    EXPECT_NE(lists.find("<std::string_view, 0> sound_names{\n};"), std::string::npos);
+    EXPECT_NE(lists.find("<std::string_view, 2> room_names{\n    \"rm_hall\",\n    \"rm_attic\",\n};"),
+              std::string::npos);
 }
 
 TEST_F(Driver, AContactSheetShowsTheFramesAskedFor) {

@@ -94,14 +94,34 @@ TEST_F(Files, AProcessKilledWhileSavingLeavesALoadableFile) {
 }
 
 TEST_F(Files, AMistakeInARoomIsReportedWithItsLine) {
-    for (const char* mistake : {R"(things = [{ kind = "cow" }])", R"(layers = [{ sprite = "five" }])",
-                                "size = [1]", "colour = 3", "size = = 3"}) {
+    constexpr std::array<std::string_view, 1> rooms{"shed"};
+    for (const char* mistake : {R"(things = [{ kind = "cow" }])",
+                                R"(layers = [{ sprite = "five" }])",
+                                "size = [1]",
+                                "colour = 3",
+                                "size = = 3",
+                                "size = [nan, 288]",
+                                "size = [0, 288]",
+                                "size = [1e300, 288]",
+                                "floors = [-inf]",
+                                "floors = [300]",
+                                "view1 = { size = [0, 0] }",
+                                "view1 = { size = [600, 144] }",
+                                "view0 = { at = [inf, 0] }",
+                                R"(things = [{ kind = "cat", at = [nan, 0] }])",
+                                R"(things = [{ kind = "cat", size = [-1, 10] }])",
+                                R"(things = [{ kind = "cat", alpha = 2 }])",
+                                R"(things = [{ kind = "cat", depth = 9000000000 }])",
+                                R"(layers = [{ sprite = "four", drift = inf }])",
+                                R"(layers = [{ sprite = "four", speed = -nan }])",
+                                R"(layers = [{ sprite = "four", frame = -1 }])"}) {
         folder.write("rooms.toml", std::string("\n[[room]]\nname = \"shed\"\n") + mistake);
         try {
-            read_rooms(folder.path() + "/rooms.toml", catalog, assets);
+            read_rooms(folder.path() + "/rooms.toml", catalog, AssetNames{.rooms = rooms}, assets);
             ADD_FAILURE() << mistake;
         } catch (const std::runtime_error& error) {
-            EXPECT_TRUE(std::string_view(error.what()).starts_with("rooms.toml:4: ")) << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(folder.path() + "/rooms.toml:4: "))
+                << error.what();
         }
     }
 }

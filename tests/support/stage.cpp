@@ -33,7 +33,7 @@ const Catalog& game_catalog() {
 }
 
 const Assets& game_assets() {
-    static const Assets assets = load_assets(MOSSBAY_DATA_DIR, game_catalog());
+    static const Assets assets = load_assets(MOSSBAY_DATA_DIR, game_catalog(), asset_names());
     return assets;
 }
 

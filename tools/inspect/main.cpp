@@ -97,7 +97,7 @@ void walk(const Catalog& catalog, const Assets& assets, Arguments options) {
 void run(Arguments arguments) {
     if (arguments.empty()) throw std::runtime_error(usage);
     const Catalog catalog = make_catalog();
-    const Assets assets = load_assets(sdl::data_folder(), catalog);
+    const Assets assets = load_assets(sdl::data_folder(), catalog, asset_names());
     const auto asked = [&](std::string_view command, std::size_t values) {
         return arguments[0] == command && arguments.size() == values + 1;
     };

@@ -113,6 +113,7 @@ Outcome bake_assets(std::span<const FrontEnd> front_ends, const Folders& folders
         update_file(copy, read_file(file));
     }
     update_file(folders.generated / "names" / "assets.hpp", names.header());
+    update_file(folders.generated / "names" / "asset_names.hpp", names.lists());
     remove_all_but(wanted, folders.data);
 
     Ledger ledger(folders.generated / "baked.tsv");

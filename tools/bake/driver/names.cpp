@@ -7,13 +7,14 @@ namespace {
 
 struct Convention {
     std::string id_type;
+    std::string list;
     std::vector<std::string> prefixes;
 };
 
 Convention convention_of(AssetType type) {
-    if (type == AssetType::sprite) return {"Sprite", {"spr_"}};
-    if (type == AssetType::sound) return {"Sound", {"snd_", "msc_", "amb_"}};
-    return {"Room", {"rm_"}};
+    if (type == AssetType::sprite) return {"Sprite", "sprite_names", {"spr_"}};
+    if (type == AssetType::sound) return {"Sound", "sound_names", {"snd_", "msc_", "amb_"}};
+    return {"Room", "room_names", {"rm_"}};
 }
 
 /// 32-bit FNV-1a, as the game's `id_of`.
@@ -51,6 +52,7 @@ void Names::add_rooms(const std::vector<SourceLine>& lines) {
             const std::string& quoted = line.word(2);
             if (quoted.size() < 2 || quoted.front() != '"') line.fail("expected name = \"rm_...\"");
             add(AssetType::room, quoted.substr(1, quoted.size() - 2), line.place);
+            rooms_.push_back(quoted.substr(1, quoted.size() - 2));
             awaiting_name = false;
         }
     }
@@ -65,6 +67,27 @@ std::string Names::header() const {
         text += " = id_of<" + convention_of(asset.type).id_type + ">";
         text += "(\"" + name + "\");\n";
     }
+    return text + "\n}  // namespace mossbay\n";
+}
+
+std::string Names::lists() const {
+    std::string text =
+        "// Written by mossbay-bake from assets/.\n"
+        "#pragma once\n\n#include <array>\n#include <string_view>\n\nnamespace mossbay {\n";
+    const auto list = [&](AssetType type, const std::vector<std::string>& names) {
+        text += "\ninline constexpr std::array<std::string_view, " + std::to_string(names.size()) + "> " +
+                convention_of(type).list + "{\n";
+        for (const std::string& name : names) text += "    \"" + name + "\",\n";
+        text += "};\n";
+    };
+    for (const AssetType type : {AssetType::sprite, AssetType::sound}) {
+        std::vector<std::string> names;
+        for (const auto& [name, asset] : assets_) {
+            if (asset.type == type) names.push_back(name);
+        }
+        list(type, names);
+    }
+    list(AssetType::room, rooms_);
     return text + "\n}  // namespace mossbay\n";
 }
 

@@ -20,6 +20,9 @@ public:
 
     /// The text of names/assets.hpp.
     std::string header() const;
+    /// The text of names/asset_names.hpp: every name, by type, for the game to find in the baked data. The
+    /// rooms are in the order of play.
+    std::string lists() const;
 
 private:
     struct Asset {
@@ -28,6 +31,7 @@ private:
     };
 
     std::map<std::string, Asset> assets_;
+    std::vector<std::string> rooms_;  ///< In the order of play.
     std::map<std::uint32_t, std::string> names_by_id_;
 };
 
