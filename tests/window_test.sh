@@ -18,10 +18,25 @@ fail() {
     exit 1
 }
 
-# refuses PROGRAM WORDS: it exits non-zero with one line that holds the words.
+# refuses PROGRAM WORDS: it exits with 1 and one line that holds the words.
 refuses() {
-    if timeout 60 "$1" 2>"$scratch/said"; then fail "it started without its $2"; fi
+    local status=0
+    timeout 60 "$1" 2>"$scratch/said" || status=$?
+    [[ $status == 1 ]] || fail "it started without its $2, or ended with $status"
     [[ $(wc -l <"$scratch/said") == 1 ]] && grep -q "$2" "$scratch/said" || fail "it said: $(cat "$scratch/said")"
+}
+
+# damaged FILE WORDS COMMAND...: once COMMAND has damaged FILE of the data, the game refuses to start with
+# a line that holds the words, and leaves the player's saved game as it was.
+damaged() {
+    local file=$1 words=$2
+    shift 2
+    cp "$data/$file" "$scratch/whole"
+    (cd "$data" && "$@")
+    XDG_DATA_HOME=$scratch/player refuses "$scratch/bin/mossbay" "$words"
+    [[ $(ls "$scratch/player/mossbay") == savegame ]] && cmp -s "$scratch/player/mossbay/savegame" "$scratch/progress" ||
+        fail "it touched the saved game when $words"
+    mv "$scratch/whole" "$data/$file"
 }
 
 # presses KEYS... until the command in $done succeeds.
@@ -52,6 +67,25 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$scratch/displ
 for _ in $(seq 300); do [[ -s $scratch/display ]] || sleep 0.1; done
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
+
+data=$scratch/share/mossbay
+mkdir "$scratch/share"
+cp -r "$(dirname "$game")/../share/mossbay" "$data"
+mkdir -p "$scratch/player/mossbay"
+echo "the player's progress" | tee "$scratch/progress" >"$scratch/player/mossbay/savegame"
+damaged sprites.tsv 'sprites.tsv:1: the columns' sed -i '1s/[0-9]*$/0/' sprites.tsv
+damaged sprites.tsv 'sprites.tsv:2: the frames' sed -i '2s/\t[0-9]*/\t0/' sprites.tsv
+damaged sprites.tsv 'sprites.tsv:3: a row has 11 fields' sed -i '3{N;s/\n/\t/}' sprites.tsv
+damaged sprites.tsv 'sprites.tsv:4: an unknown sprite' sed -i '4s/^spr_/spr_@/' sprites.tsv
+damaged sprites/spr_menu.png 'sprites.tsv:[0-9]*: sprites/spr_menu.png is cut short' truncate -s -1 sprites/spr_menu.png
+damaged sounds.tsv 'sounds.tsv: [a-z_]* is missing' truncate -s 0 sounds.tsv
+damaged sounds/msc_menu.wav 'sounds.tsv:[0-9]*: sounds/msc_menu.wav is cut short' truncate -s -2 sounds/msc_menu.wav
+damaged rooms/00-start.toml 'rooms: rm_[a-z_]* is missing' rm rooms/00-start.toml
+damaged rooms/00-start.toml 'rooms: rm_[a-z_]* is missing' truncate -s 0 rooms/00-start.toml
+damaged rooms/01-first-crime-scene.toml '01-first-crime-scene.toml:[0-9]*: at must lie' \
+    sed -i '0,/at = \[[0-9]*,/s//at = [nan,/' rooms/01-first-crime-scene.toml
+damaged rooms/02-arcade.toml '02-arcade.toml:[0-9]*: size must lie from 1 to 512' \
+    sed -i 's/\(view0 = .* size = \[\)256/\10/' rooms/02-arcade.toml
 
 start_game
 xdotool getwindowgeometry "$window" | grep -q 1024x576 || fail "the window is not at the largest whole scale"
