@@ -12,7 +12,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -123,8 +122,7 @@ std::uint32_t read_big_endian(std::string_view bytes) {
 
 std::uint32_t read_little_endian(std::string_view bytes) {
     std::uint32_t value = 0;
-    for (const char byte : std::views::reverse(bytes.substr(0, 4)))
-        value = value << 8U | static_cast<unsigned char>(byte);
+    for (std::size_t i = 4; i > 0; --i) value = value << 8U | static_cast<unsigned char>(bytes.at(i - 1));
     return value;
 }
 

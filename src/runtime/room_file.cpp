@@ -140,9 +140,10 @@ private:
         if (!table.contains(key)) return std::nullopt;
         const std::vector<double> pair = numbers(table, key);
         if (pair.size() != 2) fail(*table.get(key), std::string(key) + " takes two numbers");
-        if (!across.holds(pair[0])) fail(*table.get(key), std::string(key) + " must lie" + within(across));
-        const Range height = down.value_or(across);
-        if (!height.holds(pair[1])) fail(*table.get(key), std::string(key) + " must lie" + within(height));
+        for (const auto& [number, range] :
+             {std::pair{pair[0], across}, std::pair{pair[1], down.value_or(across)}}) {
+            if (!range.holds(number)) fail(*table.get(key), std::string(key) + " must lie" + within(range));
+        }
         return Point{pair[0], pair[1]};
     }
 

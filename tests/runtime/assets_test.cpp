@@ -36,7 +36,7 @@ std::string sound(std::uint32_t samples, int channels = 1) {
     return "RIFF" + little_endian(36 + 2 * samples, 4) + "WAVEfmt " + little_endian(16, 4) +
            little_endian(1, 2) + little_endian(channels, 2) + little_endian(22050, 4) +
            little_endian(44100, 4) + little_endian(2, 2) + little_endian(16, 2) + "data" +
-           little_endian(2 * samples, 4) + std::string(2 * samples, '\0');
+           little_endian(2 * samples, 4) + std::string(std::size_t{2} * samples, '\0');
 }
 
 const std::string four_row = "four\t4\t20\t20\t10\t10\t-10\t-10\t4\t10\t2\n";
@@ -90,7 +90,7 @@ Change replacing(const std::string& from, const std::string& to) {
 }
 
 Change cut_by(std::size_t bytes) {
-    return [=](std::string whole) { return whole.substr(0, whole.size() - bytes); };
+    return [=](const std::string& whole) { return whole.substr(0, whole.size() - bytes); };
 }
 
 Change becoming(const std::string& bytes) {
