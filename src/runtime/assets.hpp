@@ -41,7 +41,8 @@ struct Assets {
     const RoomPlan* find_room(Room id) const;
 };
 
-/// The assets that the code was built with. The baked data holds each of them, and no others.
+/// The assets that the code was built with, the rooms in the order of play. The baked data holds each of
+/// them, and no others.
 struct AssetNames {
     std::span<const std::string_view> sprites;
     std::span<const std::string_view> sounds;
