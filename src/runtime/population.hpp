@@ -7,6 +7,10 @@
 
 namespace mossbay {
 
+/// More instances than the story ever holds at once, which is under 4,000 in the heaviest rain. Only a
+/// damaged or made-up snapshot comes near it; a world this full makes no more.
+inline constexpr int population_limit = 12'000;
+
 /// Holds the room's instances, and lists them by kind and by event so that a phase visits only those
 /// that take part in it. Lists are oldest first, and hold the destroyed until the next sweep.
 class Population {
@@ -24,6 +28,7 @@ public:
     void clear();
 
     int count(Kind kind) const { return rosters_[index_of(kind)].alive; }
+    bool full() const { return rosters_.back().alive >= population_limit; }
     const List& everyone() const { return rosters_.back().members; }
     /// Children included.
     const List& of(Kind kind) const { return rosters_[index_of(kind)].members; }

@@ -9,6 +9,7 @@
 
 #include "runtime/assets.hpp"
 #include "runtime/catalog.hpp"
+#include "runtime/population.hpp"
 
 namespace mossbay {
 namespace {
@@ -17,10 +18,14 @@ constexpr std::string_view magic = "MOSSBAY\n";
 constexpr std::uint32_t version = 1;
 constexpr std::uint32_t longest_body = 32U << 20U;
 
-/// Far beyond anything that play produces, and small enough that no rule overflows on it.
+// Far beyond anything that play produces, and small enough that no rule overflows on it. The story
+// keeps everything within 10,000 pixels of its room and moves nothing faster than 70 pixels a step.
 constexpr int largest_whole = 100'000'000;
-constexpr double largest_real = 1e15;
+constexpr double farthest = 1e6;
+constexpr double fastest = 1000;
 constexpr double largest_picture_value = 1e6;
+/// The rooms left in the rain hold it still: the story keeps some 8,300 instances in all.
+constexpr std::size_t most_instances_kept = 40'000;
 
 void require(bool sound, const char* fault) {
     if (!sound) throw SnapshotError(fault);
@@ -33,7 +38,7 @@ public:
     }
     void whole(int value) { bits(static_cast<std::uint32_t>(value), 4); }
     void count(std::size_t value) { bits(value, 4); }
-    void real(double value, double /*limit*/ = 0) { bits(std::bit_cast<std::uint64_t>(value), 8); }
+    void real(double value, double /*limit*/) { bits(std::bit_cast<std::uint64_t>(value), 8); }
     void flag(bool value) { bits(value ? 1 : 0, 1); }
     void name(std::string_view text) {
         bits(text.size(), 1);
@@ -70,7 +75,7 @@ public:
         require(value <= rest_.size(), "a length is out of range");
         return value;
     }
-    void real(double& value, double limit = largest_real) {
+    void real(double& value, double limit) {
         value = std::bit_cast<double>(bits(8));
         require(std::abs(value) <= limit, "a number is out of range");
     }
@@ -85,14 +90,15 @@ private:
 // The plain fields, listed once for reading and for writing.
 
 void instance_fields(auto& stream, auto& instance) {
-    for (auto* value : {&instance.x, &instance.y}) stream.real(*value);
-    for (auto* value : {&instance.hspeed, &instance.vspeed}) stream.real(*value, largest_whole);
-    for (auto* value : {&instance.gravity, &instance.friction, &instance.frame, &instance.frame_speed,
-                        &instance.gravity_direction, &instance.alpha, &instance.area.left, &instance.area.top,
-                        &instance.area.right, &instance.area.bottom}) {
+    for (auto* value : {&instance.x, &instance.y}) stream.real(*value, farthest);
+    for (auto* value : {&instance.hspeed, &instance.vspeed, &instance.gravity, &instance.friction})
+        stream.real(*value, fastest);
+    for (auto* value :
+         {&instance.frame, &instance.frame_speed, &instance.gravity_direction, &instance.alpha,
+          &instance.area.left, &instance.area.top, &instance.area.right, &instance.area.bottom}) {
         stream.real(*value, largest_picture_value);
     }
-    stream.real(instance.angle);
+    stream.real(instance.angle, largest_picture_value);
     stream.whole(instance.depth);
     for (auto* value : {&instance.flipped, &instance.solid, &instance.in_room, &instance.in_view})
         stream.flag(*value);
@@ -163,7 +169,11 @@ private:
                     "a view has no proper size");
             if (const std::string_view name = in_.name(); !name.empty()) view.follows = kind(name);
         }
-        for (std::size_t left = in_.count(); left > 0; --left) state.instances.push_back(instance());
+        const std::size_t instances = in_.count();
+        instances_ += instances;
+        require(instances <= static_cast<std::size_t>(population_limit) && instances_ <= most_instances_kept,
+                "it holds more instances than a game can");
+        for (std::size_t left = instances; left > 0; --left) state.instances.push_back(instance());
         require(std::ranges::is_sorted(state.instances, {}, &InstanceState::serial),
                 "its instances are out of order");
         return state;
@@ -194,6 +204,7 @@ private:
     const Assets& assets_;
     std::set<Room> rooms_;
     std::set<std::uint64_t> serials_;
+    std::size_t instances_ = 0;
 };
 
 const Bytef* as_bytes(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }

@@ -25,18 +25,26 @@ Instance& World::adopt(InstanceState state) {
     return instance;
 }
 
-Instance& World::add(Kind kind, Point at) {
+InstanceState World::newborn(Kind kind, Point at) const {
     const Rules& own = catalog_.rules(kind);
-    return adopt({.x = at.x,
-                  .y = at.y,
-                  .depth = own.depth,
-                  .sprite = own.sprite,
-                  .kind = kind,
-                  .solid = own.solid,
-                  .serial = last_serial_ + 1});
+    return {.x = at.x,
+            .y = at.y,
+            .depth = own.depth,
+            .sprite = own.sprite,
+            .kind = kind,
+            .solid = own.solid,
+            .serial = last_serial_ + 1};
 }
 
+Instance& World::add(Kind kind, Point at) { return adopt(newborn(kind, at)); }
+
 Instance& World::create(Kind kind, Point at) {
+    if (population_.full()) {
+        // What the rule goes on to do with it changes nothing, as for one destroyed.
+        static_cast<InstanceState&>(stillborn_) = newborn(kind, at);
+        stillborn_.world_ = this;
+        return stillborn_;
+    }
     Instance& instance = add(kind, at);
     run(instance, rules(instance).on(Event::create));
     note_whereabouts(instance);

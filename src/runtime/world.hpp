@@ -47,6 +47,7 @@ public:
     const Assets& assets() const { return assets_; }
 
     // Instances. A kind stands for its children too.
+    /// In a world that holds as many as it can, the instance is not alive and never takes part.
     Instance& create(Kind kind, Point at = {});
     Group all(Kind kind) { return Group(population_.of(kind)); }
     void destroy(Kind kind) { all(kind).destroy(); }
@@ -119,6 +120,7 @@ private:
     using Request = std::variant<std::monostate, Enter, Restart, Snapshot>;
 
     // world.cpp
+    InstanceState newborn(Kind kind, Point at) const;
     Instance& adopt(InstanceState state);
     Instance& add(Kind kind, Point at);
     void remove(Instance& instance);
@@ -151,6 +153,7 @@ private:
     const Assets& assets_;
     SnapshotStore& store_;
     Population population_;
+    Instance stillborn_;
     Random random_;
     SoundDesk sounds_;
     std::vector<SoundChange> sound_changes_;

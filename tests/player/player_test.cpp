@@ -181,6 +181,21 @@ TEST_F(Player, AMissedBoltRearmsTheChokerAndAHitSavesTheFather) {
     EXPECT_FALSE(world.exists(Kind::clownchoke));
 }
 
+TEST_F(Player, TheCrossbowIsRaisedAndLoweredHoweverFarTheDetectiveHasGone) {
+    world.create(Kind::bow_ui);
+    Instance& detective = place(Kind::cop, 100);
+    for (const double far : {-3e9, 3e9, 1e300}) {
+        detective.x = far;
+        press(Key::q);
+        run(25);
+        EXPECT_TRUE(world.exists(Kind::crosshair2)) << far;
+        press(Key::q);
+        run(2);
+        EXPECT_FALSE(world.exists(Kind::crosshair2)) << far;
+        EXPECT_EQ(detective.kind, Kind::cop);
+    }
+}
+
 TEST_F(Player, LeftAloneTheChokedFatherDies) {
     start_choking();
     run(160);

@@ -49,6 +49,31 @@ TEST_F(Step, WhatIsMadeOrChangedWaitsForTheNextPhaseAndWhatIsDestroyedIsGone) {
     EXPECT_EQ(log, "destroyed step step ");
 }
 
+TEST_F(Step, AWorldThatHoldsAllItCanMakesNothingMoreUntilThereIsRoom) {
+    // As a flood of makers in a made-up snapshot would, the cat fills the world in a few steps.
+    int born = 0;
+    catalog.define(cat).on_step([](Self& self) { self.create(1000, dog); });
+    catalog.define(dog).on_create([&born](Self& /*self*/) { ++born; });
+    World& world = start();
+    world.create(cat);
+    run(population_limit / 1000 + 2);
+    EXPECT_EQ(world.count(dog), population_limit - 1);
+    EXPECT_EQ(born, population_limit - 1);
+
+    Instance& extra = world.create(dog);
+    EXPECT_FALSE(extra.alive());
+    extra.become(cat);
+    extra.create(wall);
+    extra.destroy();
+    EXPECT_EQ(world.count(dog), population_limit - 1);
+    EXPECT_EQ(world.count(cat) + world.count(wall), 1);
+
+    for (int i = 0; i < 10; ++i) world.first(dog)->destroy();
+    run();
+    EXPECT_EQ(world.count(dog), population_limit - 1);
+    EXPECT_EQ(born, population_limit + 9);
+}
+
 TEST_F(Step, ATimerSetByAnEarlierTimerCountsFromTheNextStep) {
     catalog.define(cat).on_timer(Timer{0}, [](Self& self) { self.world().all(dog).set_timer(Timer{1}, 2); });
     catalog.define(dog).on_timer(Timer{1}, note("dog"));

@@ -1,5 +1,6 @@
 // The game cannot be broken: not by any keys, and not by any saved file.
 
+#include <functional>
 #include <utility>
 
 #include "runtime/snapshot_format.hpp"
@@ -180,6 +181,69 @@ TEST_P(InEachAct, AbsurdVariablesInASoundFileRunOn) {
                     << game.world.plan().name;
             }
         }
+    }
+}
+
+/// Each is refused, or else plays on as a game that the story could be: no larger, and still saved.
+TEST(Robustness, AHostileFileIsRefusedOrHeldWithinWhatTheStoryNeeds) {
+    const std::vector<Snapshot> moments = moments_of(20);
+    const auto armed = std::ranges::find_if(moments, [](const Snapshot& moment) {
+        return std::ranges::count(moment.current.instances, Kind::bow_ui, &InstanceState::kind) == 1 &&
+               std::ranges::count(moment.current.instances, Kind::cop, &InstanceState::kind) == 1;
+    });
+    ASSERT_NE(armed, moments.end());
+    const auto detective = [](Snapshot& moment) -> InstanceState& {
+        return *std::ranges::find(moment.current.instances, Kind::cop, &InstanceState::kind);
+    };
+    // Each of them about to make what it makes every step.
+    const auto flood = [](Snapshot& moment, Kind maker, int number) {
+        std::uint64_t serial = moment.current.instances.back().serial;
+        for (int i = 0; i < number; ++i)
+            moment.current.instances.push_back({.kind = maker, .timers = {1}, .serial = ++serial});
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    enum class Outcome { refused, held, held_full };
+    struct Hostile {
+        std::string_view name;
+        std::function<void(Snapshot&)> craft;
+        Outcome outcome = Outcome::refused;
+    };
+    const std::vector<Hostile> hostile{
+        {"a far detective", [&](Snapshot& moment) { detective(moment).x = 3e9; }},
+        {"an absurd gravity", [&](Snapshot& moment) { detective(moment).gravity = -727'598; }},
+        {"a place that is no number", [&](Snapshot& moment) { detective(moment).y = nan; }},
+        {"an endless speed",
+         [&](Snapshot& moment) { detective(moment).hspeed = std::numeric_limits<double>::infinity(); }},
+        {"a crowd of drops", [&](Snapshot& moment) { flood(moment, Kind::drop, population_limit); }},
+        {"a flood of snow makers", [&](Snapshot& moment) { flood(moment, Kind::snower, 3000); },
+         Outcome::held_full},
+        {"a flood of rain makers", [&](Snapshot& moment) { flood(moment, Kind::rainer, 3000); },
+         Outcome::held_full},
+        {"a detective far beyond any room", [&](Snapshot& moment) { detective(moment).x = 500'000; },
+         Outcome::held},
+    };
+    for (const Hostile& file : hostile) {
+        SCOPED_TRACE(file.name);
+        Snapshot crafted = *armed;
+        file.craft(crafted);
+        if (file.outcome == Outcome::refused) {
+            EXPECT_THROW(decoded(encoded(crafted)), SnapshotError);
+            continue;
+        }
+        Resumed game(decoded(encoded(crafted)), 1);
+        Keyboard crossbow;
+        Recorder screen;
+        for (int step = 0; step < 90; ++step) {
+            if (step % 30 == 0) crossbow.press(Key::q);
+            if (step % 30 == 1) crossbow.release(Key::q);
+            game.world.step(crossbow.take(), &screen);
+        }
+        const Snapshot end = game.world.snapshot();
+        EXPECT_LE(end.current.instances.size(), population_limit);
+        if (file.outcome == Outcome::held_full) {
+            EXPECT_GT(end.current.instances.size(), population_limit * 9 / 10);
+        }
+        EXPECT_NO_THROW(decoded(encoded(end)));
     }
 }
 

@@ -1,5 +1,8 @@
 // The crossbow's aim mode. The icon starts it, and it is the target under the crosshair that fires.
 
+#include <algorithm>
+#include <limits>
+
 #include "player/player.hpp"
 #include "player/scene_form.hpp"
 
@@ -14,6 +17,12 @@ void end_aim_mode(Self& self) {
 }
 
 const Instance* crosshair(const Self& self) { return self.world().first(Kind::crosshair2); }
+
+/// A place kept in a variable, held within what one can hold however far a saved game has put the detective.
+int as_variable(double place) {
+    using Whole = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp(place, double{Whole::min()}, double{Whole::max()}));
+}
 
 void define_aiming(Catalog& catalog) {
     static constexpr Timer raised{0};
@@ -38,8 +47,8 @@ void define_aiming(Catalog& catalog) {
         .depth(depths::hud)
         .on_create([](Self& self) {
             self[Var::射击] = 1;
-            self[Var::home_x] = static_cast<int>(self.x);
-            self[Var::home_y] = static_cast<int>(self.y);
+            self[Var::home_x] = as_variable(self.x);
+            self[Var::home_y] = as_variable(self.y);
         })
         .on_hold(Key::left, steer({-8, 0}))
         .on_hold(Key::right, steer({8, 0}))
