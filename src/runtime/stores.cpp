@@ -1,6 +1,7 @@
 #include "runtime/stores.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,14 @@ private:
     int handle_;
 };
 
+/// Makes the folder and those above it that are missing, for the player alone as the desktop makes them.
+void make_folder(const std::string& folder) {
+    for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
+        check(::mkdir(folder.substr(0, end).c_str(), 0700) == 0 || errno == EEXIST);
+    }
+    check(::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST);
+}
+
 std::string contents_of(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -74,11 +83,22 @@ std::optional<Snapshot> FolderStore::read(std::string_view name) {
 }
 
 void FolderStore::write(std::string_view name, const Snapshot& snapshot) {
+    try {
+        make_folder(folder_);
+    } catch (const std::runtime_error& error) {
+        complaints_ << "mossbay: cannot make the folder " << folder_ << ": " << error.what() << '\n';
+        return;
+    }
     const std::string path = path_of(name);
     const std::string draft = path + ".new";
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        file.write(encode_snapshot(snapshot, catalog_, assets_));
+        const std::string bytes = encode_snapshot(snapshot, catalog_, assets_);
+        // A file that would be refused on loading must not take the place of one that loads.
+        static_cast<void>(decode_snapshot(bytes, catalog_, assets_));
+        // Whatever stands at the draft's name is replaced, and never followed.
+        check(::unlink(draft.c_str()) == 0 || errno == ENOENT);
+        const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        file.write(bytes);
         file.sync();
         check(::rename(draft.c_str(), path.c_str()) == 0);
         OpenFile(folder_, O_RDONLY | O_DIRECTORY).sync();

@@ -7,7 +7,8 @@
 
 namespace mossbay {
 
-/// Snapshots as files in a folder. A crash while writing leaves the old file or the new, never half.
+/// Snapshots as files in a folder, which is made when first written to. A crash while writing leaves the
+/// old file or the new, never half, and a snapshot that would not load is never written.
 class FolderStore : public SnapshotStore {
 public:
     /// Each failure is one line on `complaints`.

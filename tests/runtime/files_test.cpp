@@ -64,14 +64,79 @@ TEST_F(Files, AnUnsoundFileIsRefusedInOneLineAndLeftAlone) {
     EXPECT_EQ(complaints_made(), ++refused);
 }
 
-TEST_F(Files, AWriteThatFailsSaysSoAndKeepsTheOldFile) {
-    Snapshot game = busy_game();
-    files.write("game", game);
-    std::filesystem::create_symlink("/dev/full", folder.path() + "/game.new");
-    game.score = 0;
-    files.write("game", game);
-    EXPECT_EQ(complaints_made(), 1);
-    EXPECT_EQ(files.read("game").value_or(Snapshot{}).score, 70);
+TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
+    const Snapshot good = busy_game();
+    files.write("game", good);
+    const auto altered = [&](const auto& change) {
+        Snapshot bad = good;
+        bad.score = 0;
+        change(bad.current.instances.at(0));
+        return bad;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    Snapshot crowded = good;
+    crowded.current.instances.resize(population_limit + 1, good.current.instances.back());
+    for (std::size_t i = 0; i < crowded.current.instances.size(); ++i)
+        crowded.current.instances[i].serial = i;
+    const std::vector<Snapshot> refused{
+        altered([](InstanceState& cat) { cat.x = 3e9; }),
+        altered([](InstanceState& cat) { cat.y = -2e6; }),
+        altered([](InstanceState& cat) { cat.gravity = -727'598; }),
+        altered([](InstanceState& cat) { cat.vspeed = 5000; }),
+        altered([=](InstanceState& cat) { cat.frame = nan; }),
+        altered([=](InstanceState& cat) { cat.angle = infinity; }),
+        altered([=](InstanceState& cat) { cat.alpha = -infinity; }),
+        crowded,
+    };
+    int complaints_expected = 0;
+    for (const Snapshot& bad : refused) {
+        SCOPED_TRACE(complaints_expected);
+        folder.write("crafted", encode_snapshot(bad, catalog, assets));
+        EXPECT_FALSE(files.read("crafted"));
+        files.write("game", bad);
+        EXPECT_EQ(complaints_made(), complaints_expected += 2) << complaints.str();
+        EXPECT_EQ(files.read("game"), good);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/game.new"));
+    }
+
+    // Something that cannot be taken away stands at the draft's name.
+    std::filesystem::create_directories(folder.path() + "/game.new/inside");
+    files.write("game", altered([](InstanceState& /*cat*/) {}));
+    EXPECT_EQ(complaints_made(), complaints_expected + 1);
+    EXPECT_EQ(files.read("game"), good);
+}
+
+TEST_F(Files, ALinkAtTheDraftsNameIsReplacedAndNotFollowed) {
+    const Snapshot game = busy_game();
+    folder.write("victim", "left alone");
+    for (const char* target : {"victim", "nowhere"}) {
+        const std::string draft = folder.path() + "/game.new";
+        std::filesystem::create_symlink(folder.path() + "/" + target, draft);
+        files.write("game", game);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path() + "/game")));
+        EXPECT_EQ(files.read("game"), game);
+    }
+    EXPECT_EQ(folder.read("victim"), "left alone");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/nowhere"));
+    EXPECT_EQ(complaints_made(), 0) << complaints.str();
+}
+
+TEST_F(Files, TheFolderIsMadeOnTheFirstSaveOrNamedIfItCannotBe) {
+    const Snapshot game = busy_game();
+    const std::string made = folder.path() + "/data/mossbay";
+    FolderStore fresh(made, catalog, assets, complaints);
+    fresh.write("game", game);
+    EXPECT_EQ(fresh.read("game"), game);
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
+
+    folder.write("data/file", "");
+    const std::string impossible = folder.path() + "/data/file/mossbay";
+    FolderStore blocked(impossible, catalog, assets, complaints);
+    blocked.write("game", game);
+    EXPECT_EQ(complaints.str(), "mossbay: cannot make the folder " + impossible + ": Not a directory\n");
 }
 
 TEST_F(Files, AProcessKilledWhileSavingLeavesALoadableFile) {

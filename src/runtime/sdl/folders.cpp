@@ -12,8 +12,11 @@ std::string data_folder() {
 }
 
 std::string saves_folder() {
-    const Owned<char> folder(SDL_GetPrefPath("", "mossbay"));
-    return folder ? std::filesystem::path(folder.get()).parent_path() : "/nonexistent";
+    // The desktop's place for a program's data, which the store makes when it first saves.
+    const char* data = SDL_getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/') return std::filesystem::path(data) / "mossbay";
+    const char* home = SDL_getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : "/") / ".local/share/mossbay";
 }
 
 }  // namespace mossbay::sdl
