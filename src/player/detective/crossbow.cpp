@@ -18,7 +18,7 @@ void end_aim_mode(Self& self) {
 
 const Instance* crosshair(const Self& self) { return self.world().first(Kind::crosshair2); }
 
-/// A place kept in a variable, held within what one can hold however far a saved game has put the detective.
+/// A place as a variable keeps it: within what a variable holds, however far the detective has got.
 int as_variable(double place) {
     using Whole = std::numeric_limits<int>;
     return static_cast<int>(std::clamp(place, double{Whole::min()}, double{Whole::max()}));
