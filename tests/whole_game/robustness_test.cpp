@@ -195,39 +195,62 @@ TEST(Robustness, AHostileFileIsRefusedOrHeldWithinWhatTheStoryNeeds) {
     const auto detective = [](Snapshot& moment) -> InstanceState& {
         return *std::ranges::find(moment.current.instances, Kind::cop, &InstanceState::kind);
     };
-    // Each of them about to make what it makes every step.
-    const auto flood = [](Snapshot& moment, Kind maker, int number) {
+    // Each of them about to make what it makes every step, and younger than all there is.
+    const auto flood = [](Snapshot& moment, RoomState& room, Kind maker, int number) {
         std::uint64_t serial = moment.current.instances.back().serial;
+        for (const RoomState& kept : moment.remembered) {
+            if (!kept.instances.empty()) serial = std::max(serial, kept.instances.back().serial);
+        }
         for (int i = 0; i < number; ++i)
-            moment.current.instances.push_back({.kind = maker, .timers = {1}, .serial = ++serial});
+            room.instances.push_back({.kind = maker, .timers = {1}, .serial = ++serial});
+    };
+    const auto remember_rooms_of = [&](Snapshot& moment, Kind kind, int rooms, int each) {
+        for (const RoomPlan& plan : game_assets().rooms) {
+            if (std::ssize(moment.remembered) == rooms) return;
+            if (plan.id == moment.current.room ||
+                std::ranges::count(moment.remembered, plan.id, &RoomState::room) > 0)
+                continue;
+            flood(moment, moment.remembered.emplace_back(RoomState{.room = plan.id, .views = plan.views}),
+                  kind, each);
+        }
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    enum class Outcome { refused, held, held_full };
+    constexpr std::string_view out_of_range = "a number is out of range";
+    constexpr std::string_view crowded = "it holds more instances than a game can";
     struct Hostile {
         std::string_view name;
         std::function<void(Snapshot&)> craft;
-        Outcome outcome = Outcome::refused;
+        std::string_view refusal;  ///< None for a file that is held.
+        bool fills_the_world = false;
     };
     const std::vector<Hostile> hostile{
-        {"a far detective", [&](Snapshot& moment) { detective(moment).x = 3e9; }},
-        {"an absurd gravity", [&](Snapshot& moment) { detective(moment).gravity = -727'598; }},
-        {"a place that is no number", [&](Snapshot& moment) { detective(moment).y = nan; }},
+        {"a far detective", [&](Snapshot& moment) { detective(moment).x = 3e9; }, out_of_range},
+        {"an absurd gravity", [&](Snapshot& moment) { detective(moment).gravity = -727'598; }, out_of_range},
+        {"a place that is no number", [&](Snapshot& moment) { detective(moment).y = nan; }, out_of_range},
         {"an endless speed",
-         [&](Snapshot& moment) { detective(moment).hspeed = std::numeric_limits<double>::infinity(); }},
-        {"a crowd of drops", [&](Snapshot& moment) { flood(moment, Kind::drop, population_limit); }},
-        {"a flood of snow makers", [&](Snapshot& moment) { flood(moment, Kind::snower, 3000); },
-         Outcome::held_full},
-        {"a flood of rain makers", [&](Snapshot& moment) { flood(moment, Kind::rainer, 3000); },
-         Outcome::held_full},
-        {"a detective far beyond any room", [&](Snapshot& moment) { detective(moment).x = 500'000; },
-         Outcome::held},
+         [&](Snapshot& moment) { detective(moment).hspeed = std::numeric_limits<double>::infinity(); },
+         out_of_range},
+        {"a crowd of drops",
+         [&](Snapshot& moment) { flood(moment, moment.current, Kind::drop, population_limit); }, crowded},
+        {"rooms remembered in a downpour",
+         [&](Snapshot& moment) { remember_rooms_of(moment, Kind::rain, 8, 6000); }, crowded},
+        {"a flood of snow makers",
+         [&](Snapshot& moment) { flood(moment, moment.current, Kind::snower, 3000); }, "", true},
+        {"a flood of rain makers",
+         [&](Snapshot& moment) { flood(moment, moment.current, Kind::rainer, 3000); }, "", true},
+        {"a detective far beyond any room", [&](Snapshot& moment) { detective(moment).x = 500'000; }, ""},
     };
     for (const Hostile& file : hostile) {
         SCOPED_TRACE(file.name);
         Snapshot crafted = *armed;
         file.craft(crafted);
-        if (file.outcome == Outcome::refused) {
-            EXPECT_THROW(decoded(encoded(crafted)), SnapshotError);
+        if (!file.refusal.empty()) {
+            try {
+                decoded(encoded(crafted));
+                ADD_FAILURE() << "it was loaded";
+            } catch (const SnapshotError& error) {
+                EXPECT_EQ(error.what(), file.refusal);
+            }
             continue;
         }
         Resumed game(decoded(encoded(crafted)), 1);
@@ -240,7 +263,7 @@ TEST(Robustness, AHostileFileIsRefusedOrHeldWithinWhatTheStoryNeeds) {
         }
         const Snapshot end = game.world.snapshot();
         EXPECT_LE(end.current.instances.size(), population_limit);
-        if (file.outcome == Outcome::held_full) {
+        if (file.fills_the_world) {
             EXPECT_GT(end.current.instances.size(), population_limit * 9 / 10);
         }
         EXPECT_NO_THROW(decoded(encoded(end)));
