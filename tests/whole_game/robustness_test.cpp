@@ -184,6 +184,27 @@ TEST_P(InEachAct, AbsurdVariablesInASoundFileRunOn) {
     }
 }
 
+TEST_P(InEachAct, TheUtmostPlacesSpeedsAndPicturesThatAFileMayHoldRunOn) {
+    for (Snapshot moment : moments_of(GetParam())) {
+        for (const double sign : {1.0, -1.0}) {
+            for (InstanceState& instance : moment.current.instances) {
+                instance.x = instance.y = sign * 1e6;
+                instance.hspeed = instance.vspeed = instance.gravity = instance.friction = sign * 1000;
+                instance.frame = instance.frame_speed = instance.gravity_direction = instance.angle =
+                    sign * 1e6;
+                instance.alpha = sign * 1e6;
+            }
+            Resumed game(decoded(encoded(moment)), 1);
+            Monkey monkey(1);
+            Recorder screen;
+            for (int step = 0; step < 100; ++step) {
+                ASSERT_NO_THROW(game.world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr))
+                    << game.world.plan().name;
+            }
+        }
+    }
+}
+
 /// Each is refused, or else plays on as a game that the story could be: no larger, and still saved.
 TEST(Robustness, AHostileFileIsRefusedOrHeldWithinWhatTheStoryNeeds) {
     const std::vector<Snapshot> moments = moments_of(20);
