@@ -43,8 +43,8 @@ void define_walls(Catalog& catalog) {
         self.alpha = 0.4;
     });
 
-    // A screenful of gloom over the room behind a door, until the father breaks in.
-    catalog.define(Kind::darkness, plain(spr_unlit_room, depths::in_front));
+    // The room behind a door with its lights out, until the father breaks in. The room gives it its picture.
+    catalog.define(Kind::darkness, Behaviour().depth(depths::in_front));
 }
 
 }  // namespace mossbay
