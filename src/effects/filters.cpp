@@ -16,11 +16,21 @@ Behaviour crime_scene_filter(Sprite tint) {
     });
 }
 
-/// The player carries a pool of light through the dark.
+/// The player carries a pool of light through the dark. The dark goes on past the edges of its picture, in
+/// copies without the pool, so that it still fills a view that has been taken away from the player.
 Behaviour dark_filter(Sprite tint) {
+    static constexpr int pool = 0, unbroken = 1;
     return filter(tint).on_draw([](const Self& self, Painter& painter) {
-        if (const Instance* form = player(self.world()))
-            painter.sprite(spr_light_circle, form->position(), self.frame);
+        const Instance* form = player(self.world());
+        if (!form) return;
+        const SpriteInfo& dark = self.world().assets().sprite(spr_light_circle);
+        for (const int across : {-1, 0, 1}) {
+            for (const int down : {-1, 0, 1}) {
+                const Point offset{1.0 * across * dark.width, 1.0 * down * dark.height};
+                painter.sprite(spr_light_circle, form->position() + offset,
+                               across == 0 && down == 0 ? pool : unbroken);
+            }
+        }
     });
 }
 
