@@ -21,16 +21,8 @@ Behaviour crime_scene_filter(Sprite tint) {
 Behaviour dark_filter(Sprite tint) {
     static constexpr int pool = 0, unbroken = 1;
     return filter(tint).on_draw([](const Self& self, Painter& painter) {
-        const Instance* form = player(self.world());
-        if (!form) return;
-        const SpriteInfo& dark = self.world().assets().sprite(spr_light_circle);
-        for (const int across : {-1, 0, 1}) {
-            for (const int down : {-1, 0, 1}) {
-                const Point offset{1.0 * across * dark.width, 1.0 * down * dark.height};
-                painter.sprite(spr_light_circle, form->position() + offset,
-                               across == 0 && down == 0 ? pool : unbroken);
-            }
-        }
+        if (const Instance* form = player(self.world()))
+            painter.tiled_around(spr_light_circle, form->position(), pool, unbroken);
     });
 }
 

@@ -68,11 +68,20 @@ void Painter::band(Sprite sprite, Point anchor, double frame, SpriteStyle style)
 }
 
 void Painter::tiled(Sprite sprite, Point anchor, double frame, SpriteStyle style) {
+    tiled_around(sprite, anchor, frame, frame, style);
+}
+
+void Painter::tiled_around(Sprite sprite, Point anchor, double anchor_frame, double frame,
+                           SpriteStyle style) {
     const SpriteInfo& info = assets_.sprite(sprite);
     if (info.frames == 0) return;
-    const double first = first_copy(whole(anchor.y), view_.y, info.height);
-    for (int down = 0; first + down < view_.y + view_.height + info.height; down += info.height) {
-        band(sprite, {anchor.x, first + down}, frame, style);
+    const Point at_anchor{whole(anchor.x), whole(anchor.y)};
+    const double left = first_copy(at_anchor.x, view_.x, info.width);
+    const double top = first_copy(at_anchor.y, view_.y, info.height);
+    for (double y = top; y < view_.y + view_.height + info.height; y += info.height) {
+        for (double x = left; x < view_.x + view_.width + info.width; x += info.width) {
+            this->sprite(sprite, {x, y}, Point{x, y} == at_anchor ? anchor_frame : frame, style);
+        }
     }
 }
 

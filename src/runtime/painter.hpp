@@ -24,6 +24,8 @@ public:
     void sprite(Sprite sprite, Point at, double frame = 0, SpriteStyle style = {});
     /// Repeated in both directions over the view, one copy lying at the anchor.
     void tiled(Sprite sprite, Point anchor, double frame = 0, SpriteStyle style = {});
+    /// The same, with another frame for the copy at the anchor: a hole in something that goes on for ever.
+    void tiled_around(Sprite sprite, Point anchor, double anchor_frame, double frame, SpriteStyle style = {});
     /// Repeated side by side only: a band of scenery.
     void band(Sprite sprite, Point anchor, double frame = 0, SpriteStyle style = {});
     /// Tiled over the whole screen from its corner, unenlarged, whichever view is shown and wherever it is.
