@@ -6,32 +6,13 @@
 #include <thread>
 
 #include "runtime/pacer.hpp"
+#include "runtime/sdl/key_layout.hpp"
 #include "runtime/sdl/renderer_canvas.hpp"
 #include "runtime/sdl/speaker.hpp"
 #include "runtime/world.hpp"
 
 namespace mossbay::sdl {
 namespace {
-
-/// By place on the keyboard, whatever the layout.
-constexpr auto key_places = std::to_array<std::pair<SDL_Scancode, Key>>({
-    {SDL_SCANCODE_LEFT, Key::left},
-    {SDL_SCANCODE_RIGHT, Key::right},
-    {SDL_SCANCODE_UP, Key::up},
-    {SDL_SCANCODE_DOWN, Key::down},
-    {SDL_SCANCODE_E, Key::e},
-    {SDL_SCANCODE_Q, Key::q},
-    {SDL_SCANCODE_F, Key::f},
-    {SDL_SCANCODE_R, Key::r},
-    {SDL_SCANCODE_Y, Key::y},
-    {SDL_SCANCODE_N, Key::n},
-    {SDL_SCANCODE_1, Key::one},
-    {SDL_SCANCODE_2, Key::two},
-    {SDL_SCANCODE_RETURN, Key::enter},
-    {SDL_SCANCODE_KP_ENTER, Key::enter},
-    {SDL_SCANCODE_SPACE, Key::space},
-    {SDL_SCANCODE_ESCAPE, Key::escape},
-});
 
 struct Video {
     Video() {
@@ -83,9 +64,12 @@ public:
     bool take_events(Keyboard& keyboard) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) return false;
-            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) take_key(event.key, keyboard);
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
+                layout_.press(event.key.keysym.scancode, keyboard);
+            if (event.type == SDL_KEYUP) layout_.release(event.key.keysym.scancode, keyboard);
+            if (event.type == SDL_KEYMAPCHANGED) layout_.follow(SDL_GetKeyFromScancode);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                keyboard.release_all();
+                layout_.release_all(keyboard);
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 canvas_.drop_pictures();
                 screen_ = make_screen();
@@ -121,22 +105,12 @@ private:
                    "cannot draw");
     }
 
-    static void take_key(const SDL_KeyboardEvent& event, Keyboard& keyboard) {
-        for (const auto& [place, key] : key_places) {
-            if (place != event.keysym.scancode || event.repeat != 0) continue;
-            if (event.type == SDL_KEYDOWN) {
-                keyboard.press(key);
-            } else {
-                keyboard.release(key);
-            }
-        }
-    }
-
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     Owned<SDL_Texture> screen_;
     RendererCanvas canvas_;
+    KeyLayout layout_{SDL_GetKeyFromScancode};
 };
 
 }  // namespace
