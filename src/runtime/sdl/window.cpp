@@ -43,7 +43,6 @@ Owned<SDL_Window> open_window(const char* title, const std::string& icon_file) {
         own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
                              screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
             "cannot open a window");
-    SDL_SetWindowMinimumSize(window.get(), screen_width, screen_height);
     if (const Owned<SDL_Surface> icon{IMG_Load(icon_file.c_str())})
         SDL_SetWindowIcon(window.get(), icon.get());
     // An input method would swallow the letter keys.
@@ -58,7 +57,10 @@ public:
         : window_(open_window(title, assets.folder + "/sprites/spr_icon.png")),
           renderer_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw")),
           screen_(make_screen()),
-          canvas_(renderer_.get(), assets) {}
+          canvas_(renderer_.get(), assets) {
+        // Only now: making the renderer may have made the window anew, without its limits.
+        SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
+    }
 
     /// False once the window has been closed.
     bool take_events(Keyboard& keyboard) {
@@ -76,6 +78,11 @@ public:
             }
         }
         return true;
+    }
+
+    /// Hidden or minimised, the window is not drawn.
+    bool seen() const {
+        return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
     }
 
     Canvas& begin_picture() {
@@ -121,8 +128,9 @@ void play_in_window(World& world, const char* title) {
     Keyboard keyboard;
     Pacer pacer(Pacer::Clock::now());
     while (!world.ended() && window.take_events(keyboard)) {
+        const bool seen = window.seen();
         for (int due = pacer.steps_due(Pacer::Clock::now()); due > 0; --due) {
-            const bool shown = due == 1;
+            const bool shown = seen && due == 1;
             world.step(keyboard.take(), shown ? &window.begin_picture() : nullptr);
             speaker.apply(world.sound_changes());
             if (shown) window.show_picture();
