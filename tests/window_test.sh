@@ -91,8 +91,11 @@ start_game
 xdotool getwindowgeometry "$window" | grep -q 1024x576 || fail "the window is not at the largest whole scale"
 # Enter chooses Play once the menu is up; the first act's card then writes the checkpoint.
 press_until '[[ -s $saved_game ]]' Return
-# Back to the menu, and down to Quit, which alone answers Space there.
+# Back to the menu by the key marked Y on a German keyboard, where a US one has its Z: a letter
+# counts where the layout in use writes it, even after a change during play.
+setxkbmap de
 xdotool key --delay 300 Escape y
+# Down to Quit, which alone answers Space there.
 sleep 3
 press_until '! kill -0 $playing 2>/dev/null' Down Down Down space
 wait "$playing" || fail "the game ended with an error"
