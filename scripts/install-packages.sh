@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config dpkg-dev file
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libtomlplusplus-dev zlib1g-dev xfonts-wqy
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev libtomlplusplus-dev zlib1g-dev xfonts-wqy
     libpng-dev libfreetype-dev libcairo2-dev
     libfluidsynth-dev fluid-soundfont-gm fluid-soundfont-gs abcmidi sox
     libgtest-dev libgmock-dev libbenchmark-dev

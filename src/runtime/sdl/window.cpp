@@ -7,6 +7,7 @@
 
 #include "runtime/pacer.hpp"
 #include "runtime/sdl/key_layout.hpp"
+#include "runtime/sdl/layout_switches.hpp"
 #include "runtime/sdl/renderer_canvas.hpp"
 #include "runtime/sdl/speaker.hpp"
 #include "runtime/world.hpp"
@@ -69,6 +70,7 @@ public:
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
                 layout_.press(event.key.keysym.scancode, keyboard);
             if (event.type == SDL_KEYUP) layout_.release(event.key.keysym.scancode, keyboard);
+            if (event.type == SDL_SYSWMEVENT) layout_switches_.take(event.syswm);
             if (event.type == SDL_KEYMAPCHANGED) layout_.follow(SDL_GetKeyFromScancode);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 layout_.release_all(keyboard);
@@ -118,6 +120,7 @@ private:
     Owned<SDL_Texture> screen_;
     RendererCanvas canvas_;
     KeyLayout layout_{SDL_GetKeyFromScancode};
+    LayoutSwitches layout_switches_{window_.get()};
 };
 
 }  // namespace
