@@ -9,7 +9,7 @@ packages=(
     libfluidsynth-dev fluid-soundfont-gm fluid-soundfont-gs abcmidi sox
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [[ ${1:-} == test ]]; then packages+=(xvfb x11-xkb-utils xdotool clang-format); fi
+if [[ ${1:-} == test ]]; then packages+=(xvfb x11-xkb-utils x11-utils xdotool clang-format); fi
 
 missing=()
 for package in "${packages[@]}"; do
