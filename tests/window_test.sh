@@ -51,6 +51,15 @@ press_until() {
     fail "waited in vain for: $done"
 }
 
+# cpu_over SECONDS: the ticks of processor time that the game takes meanwhile.
+cpu_over() {
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$playing/stat")
+    sleep "$1"
+    after=$(awk '{print $14 + $15}' "/proc/$playing/stat")
+    echo $((after - before))
+}
+
 start_game() {
     "$game" &
     playing=$!
@@ -89,10 +98,22 @@ damaged rooms/02-arcade.toml '02-arcade.toml:[0-9]*: size must lie from 1 to 512
 
 start_game
 xdotool getwindowgeometry "$window" | grep -q 1024x576 || fail "the window is not at the largest whole scale"
+# Hidden, it draws nothing.
+shown=$(cpu_over 3)
+xdotool windowunmap --sync "$window"
+hidden=$(cpu_over 3)
+xdotool windowmap --sync "$window"
+xdotool windowfocus --sync "$window"
+((hidden * 3 < shown)) || fail "hidden, it took $hidden ticks in 3 seconds, and $shown when shown"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 512 by 288' ||
+    fail "the window may be made smaller than the game's own size"
 # Enter chooses Play once the menu is up; the first act's card then writes the checkpoint.
 press_until '[[ -s $saved_game ]]' Return
-# Back to the menu, and down to Quit, which alone answers Space there.
+# Back to the menu by the key marked Y on a German keyboard, where a US one has its Z: a letter
+# counts where the layout in use writes it, even after a change during play.
+setxkbmap de
 xdotool key --delay 300 Escape y
+# Down to Quit, which alone answers Space there.
 sleep 3
 press_until '! kill -0 $playing 2>/dev/null' Down Down Down space
 wait "$playing" || fail "the game ended with an error"

@@ -6,32 +6,14 @@
 #include <thread>
 
 #include "runtime/pacer.hpp"
+#include "runtime/sdl/key_layout.hpp"
+#include "runtime/sdl/layout_switches.hpp"
 #include "runtime/sdl/renderer_canvas.hpp"
 #include "runtime/sdl/speaker.hpp"
 #include "runtime/world.hpp"
 
 namespace mossbay::sdl {
 namespace {
-
-/// By place on the keyboard, whatever the layout.
-constexpr auto key_places = std::to_array<std::pair<SDL_Scancode, Key>>({
-    {SDL_SCANCODE_LEFT, Key::left},
-    {SDL_SCANCODE_RIGHT, Key::right},
-    {SDL_SCANCODE_UP, Key::up},
-    {SDL_SCANCODE_DOWN, Key::down},
-    {SDL_SCANCODE_E, Key::e},
-    {SDL_SCANCODE_Q, Key::q},
-    {SDL_SCANCODE_F, Key::f},
-    {SDL_SCANCODE_R, Key::r},
-    {SDL_SCANCODE_Y, Key::y},
-    {SDL_SCANCODE_N, Key::n},
-    {SDL_SCANCODE_1, Key::one},
-    {SDL_SCANCODE_2, Key::two},
-    {SDL_SCANCODE_RETURN, Key::enter},
-    {SDL_SCANCODE_KP_ENTER, Key::enter},
-    {SDL_SCANCODE_SPACE, Key::space},
-    {SDL_SCANCODE_ESCAPE, Key::escape},
-});
 
 struct Video {
     Video() {
@@ -62,7 +44,6 @@ Owned<SDL_Window> open_window(const char* title, const std::string& icon_file) {
         own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
                              screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
             "cannot open a window");
-    SDL_SetWindowMinimumSize(window.get(), screen_width, screen_height);
     if (const Owned<SDL_Surface> icon{IMG_Load(icon_file.c_str())})
         SDL_SetWindowIcon(window.get(), icon.get());
     // An input method would swallow the letter keys.
@@ -77,21 +58,33 @@ public:
         : window_(open_window(title, assets.folder + "/sprites/spr_icon.png")),
           renderer_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE), "cannot draw")),
           screen_(make_screen()),
-          canvas_(renderer_.get(), assets) {}
+          canvas_(renderer_.get(), assets) {
+        // Only now: making the renderer may have made the window anew, without its limits.
+        SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
+    }
 
     /// False once the window has been closed.
     bool take_events(Keyboard& keyboard) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) return false;
-            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) take_key(event.key, keyboard);
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
+                layout_.press(event.key.keysym.scancode, keyboard);
+            if (event.type == SDL_KEYUP) layout_.release(event.key.keysym.scancode, keyboard);
+            if (event.type == SDL_SYSWMEVENT) layout_switches_.take(event.syswm);
+            if (event.type == SDL_KEYMAPCHANGED) layout_.follow(SDL_GetKeyFromScancode);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                keyboard.release_all();
+                layout_.release_all(keyboard);
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 canvas_.drop_pictures();
                 screen_ = make_screen();
             }
         }
         return true;
+    }
+
+    /// Hidden or minimised, the window is not drawn.
+    bool seen() const {
+        return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
     }
 
     Canvas& begin_picture() {
@@ -121,22 +114,13 @@ private:
                    "cannot draw");
     }
 
-    static void take_key(const SDL_KeyboardEvent& event, Keyboard& keyboard) {
-        for (const auto& [place, key] : key_places) {
-            if (place != event.keysym.scancode || event.repeat != 0) continue;
-            if (event.type == SDL_KEYDOWN) {
-                keyboard.press(key);
-            } else {
-                keyboard.release(key);
-            }
-        }
-    }
-
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     Owned<SDL_Texture> screen_;
     RendererCanvas canvas_;
+    KeyLayout layout_{SDL_GetKeyFromScancode};
+    LayoutSwitches layout_switches_{window_.get()};
 };
 
 }  // namespace
@@ -147,8 +131,9 @@ void play_in_window(World& world, const char* title) {
     Keyboard keyboard;
     Pacer pacer(Pacer::Clock::now());
     while (!world.ended() && window.take_events(keyboard)) {
+        const bool seen = window.seen();
         for (int due = pacer.steps_due(Pacer::Clock::now()); due > 0; --due) {
-            const bool shown = due == 1;
+            const bool shown = seen && due == 1;
             world.step(keyboard.take(), shown ? &window.begin_picture() : nullptr);
             speaker.apply(world.sound_changes());
             if (shown) window.show_picture();
