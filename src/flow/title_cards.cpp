@@ -1,6 +1,8 @@
 // The videotape cards: the one that opens the game, and the twenty that open its acts.
 
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/common.hpp"
@@ -33,15 +35,29 @@ struct CardFace {
     Colour shadow = grey;
 };
 
+/// Where the lines of a title start. The act card's backdrop has a cut across it, with the first line
+/// above and the rest below; the title card keeps its lines together.
+constexpr double title_top = 96;
+constexpr double above_cut = 76;
+constexpr double below_cut = 130;
+
 void draw_card(const Self& self, Painter& painter, const CardFace& face) {
-    const auto shivering = [&](Point place, Colour colour) {
-        const Point jitter{painter.random(1), painter.random(1)};
-        painter.text(face.title, in_view(self, place + jitter),
-                     {.font = Font::title, .colour = colour, .centred = true});
+    const auto shivering = [&](std::string_view lines, double top) {
+        for (const auto& [offset, colour] : {std::pair{Point{-2, 2}, face.shadow}, {Point{0, 0}, face.ink}}) {
+            const Point jitter{painter.random(1), painter.random(1)};
+            painter.text(lines, in_view(self, Point{256, top} + offset + jitter),
+                         {.font = Font::title, .colour = colour, .centred = true});
+        }
     };
     painter.fill(face.background, painter.clock());
-    shivering({254, 98}, face.shadow);
-    shivering({256, 96}, face.ink);
+    if (face.background == spr_act_card) {
+        const std::size_t first_line_end = face.title.find('#');
+        shivering(face.title.substr(0, first_line_end), above_cut);
+        if (first_line_end != std::string_view::npos)
+            shivering(face.title.substr(first_line_end + 1), below_cut);
+    } else {
+        shivering(face.title, title_top);
+    }
     painter.fill(spr_act_card_overlay, painter.clock());
     if (self[Var::vhs] == 0) painter.fill(spr_black);
 }
