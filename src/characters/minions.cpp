@@ -1,5 +1,7 @@
 // The killer's followers at the fairground. All their pictures face left.
 
+#include <algorithm>
+
 #include "characters/characters.hpp"
 #include "characters/habits.hpp"
 
@@ -7,11 +9,11 @@ namespace mossbay {
 namespace {
 
 /// Ends the flight that a shotgun blast began.
-void land_dead(Self& self) {
+void land(Self& self, Sprite dead) {
     self.vspeed = 0;
     self.gravity = 0;
     self.friction = 0.3;
-    self.show(spr_miniondead);
+    self.show(dead);
 }
 
 void ricochet_off(World& world, Kind cart) {
@@ -26,27 +28,37 @@ void ricochet_off(World& world, Kind cart) {
 constexpr Timer rush{0};
 
 /// Bursts from a mirror or a door, and after a moment runs at the father with a knife.
-Behaviour knife_minion() {
-    return figure(spr_minion)
-        .on_create([](Self& self) { self.world().play(msc_jump2); })
-        .with(after(rush, 40,
-                    [](Self& self) {
-                        self.world().play(snd_angry);
-                        self.show(spr_minionrun);
-                        self.hspeed = -5 * self.facing();
-                        stop_player(self.world());
-                    }))
-        .with(heard(running_tread(spr_minionrun, snd_footstep2)))
-        .on_touch(Kind::playerpar,
-                  [](Self& self, Instance& /*father*/) {
-                      if (!self.shows(spr_minionrun)) return;
-                      self.show_from_start(spr_minionstab);
-                      self.hspeed = 0;
-                      self.world().play(snd_stab);
-                      // The shotgun may have got there first, and he falls only once.
-                      if (!self.world().exists(Kind::daddie)) kill_father(self.world());
-                  })
-        .on_timer(timers::minion_land, land_dead);
+Behaviour knife_minion(Kind kind) {
+    const auto look = [kind](const Self& self) -> const KnifeMinionLook& {
+        return knife_minion_look(self.world(), kind);
+    };
+    const Sprite first_look = std::ranges::find(knife_minion_looks, kind, &KnifeMinionLook::kind)->standing;
+    Behaviour minion = figure(first_look)
+                           .on_create([=](Self& self) {
+                               self.show(look(self).standing);
+                               self.world().play(msc_jump2);
+                           })
+                           .with(after(rush, 40,
+                                       [=](Self& self) {
+                                           self.world().play(snd_angry);
+                                           self.show(look(self).running);
+                                           self.hspeed = -5 * self.facing();
+                                           stop_player(self.world());
+                                       }))
+                           .on_touch(Kind::playerpar,
+                                     [=](Self& self, Instance& /*father*/) {
+                                         if (!self.shows(look(self).running)) return;
+                                         self.show_from_start(look(self).stabbing);
+                                         self.hspeed = 0;
+                                         self.world().play(snd_stab);
+                                         // The shotgun may have got there first, and he falls only once.
+                                         if (!self.world().exists(Kind::daddie)) kill_father(self.world());
+                                     })
+                           .on_timer(timers::minion_land, [=](Self& self) { land(self, look(self).dead); });
+    for (const KnifeMinionLook& dressed : knife_minion_looks) {
+        if (dressed.kind == kind) minion.with(heard(running_tread(dressed.running, snd_footstep2)));
+    }
+    return minion;
 }
 
 /// The blast is meant for the father; if he ducks, it takes the minion behind him.
@@ -62,7 +74,7 @@ void fire_shotgun(Self& self) {
         world.play(snd_behead);
         for (Instance& behind : world.all(Kind::minion3)) {
             behind.set_timer(timers::minion_land, 12);
-            behind.show_from_start(spr_miniondie);
+            behind.show_from_start(knife_minion_look(world, Kind::minion3).thrown);
             behind.hspeed = behind.vspeed = -5;
             behind.gravity = 0.8;
             behind.create(Kind::splatter, chest);
@@ -73,11 +85,13 @@ void fire_shotgun(Self& self) {
 }
 
 void define_mirror_minions(Catalog& catalog) {
-    catalog.define(Kind::minion, knife_minion()).on_timer(rush, [](Self& self) {
+    catalog.define(Kind::minion, knife_minion(Kind::minion)).on_timer(rush, [](Self& self) {
         turn_player(self.world(), facing_right);
         self.world().create(Kind::killview);
     });
-    catalog.define(Kind::minion3, knife_minion()).on_create([](Self& self) { self.flipped = true; });
+    catalog.define(Kind::minion3, knife_minion(Kind::minion3)).on_create([](Self& self) {
+        self.flipped = true;
+    });
 
     static constexpr Timer fire{0};
     static constexpr Timer close_up{1};
@@ -120,7 +134,7 @@ void define_pleading_minion(Catalog& catalog) {
         .on_timer(explode,
                   [](Self& self) {
                       World& world = self.world();
-                      self.show_from_start(spr_minion4die);
+                      self.show_from_start(spr_minion4_blown);
                       self.create(Kind::splatter, chest);
                       self.create(11, Kind::drop, chest);
                       self.create(12, Kind::guts, chest);
@@ -129,7 +143,8 @@ void define_pleading_minion(Catalog& catalog) {
                       play_all(world, {snd_explode, snd_splatter});
                       world.all(Kind::dadaim15).set_timer(timers::dadaim15_walk_on, 60);
                   })
-        .with(stays_on(spr_minion4die, 40));
+        .with(stays_on(spr_minion4die, 40))
+        .with(stays_on(spr_minion4_blown, 40));
 }
 
 void fire_machine_gun(Self& self) {
@@ -170,7 +185,7 @@ void define_machine_gun_nest(Catalog& catalog) {
                       self.set_timer(pull_trigger, 80);
                   })
         .on_timer(pull_trigger, [](Self& self) { self.world().all(Kind::lmg).set_timer(fire, 1); })
-        .with(stays_on(spr_minion4die, 40));
+        .with(stays_on(spr_minion5die, 40));
 
     catalog.define(Kind::lmg, figure(spr_lmg, rightward_shadow))
         .with(starts_with(Var::ammo, 1))
@@ -190,7 +205,7 @@ void define_machine_gun_nest(Catalog& catalog) {
         })
         .on_timer(surrender, [](Self& self) {
             World& world = self.world();
-            world.all(Kind::minion5).show(spr_minion4);
+            world.all(Kind::minion5).show(spr_minion5_up);
             world.create(Kind::killview);
             change_player(world, Kind::dadaim16);
         });
@@ -260,7 +275,7 @@ void define_gunslinger(Catalog& catalog) {
                 fire_revolver(self);
             }
         })
-        .on_timer(timers::minion6_land, land_dead);
+        .on_timer(timers::minion6_land, [](Self& self) { land(self, spr_minion6dead); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/looks.hpp"
 
+#include <algorithm>
+
 #include "names/kinds.hpp"
 #include "runtime/painter.hpp"
 #include "runtime/world.hpp"
@@ -25,5 +27,13 @@ Drawing shadowed(const Shadow& shadow) {
 void unshadowed(const Self& self, Painter& painter) { painter.draw(self); }
 
 void fills_screen(const Self& self, Painter& painter) { painter.fill(self.sprite, self.frame, self.alpha); }
+
+const KnifeMinionLook& knife_minion_look(const World& world, Kind kind) {
+    const auto* const here = std::ranges::find_if(knife_minion_looks, [&](const KnifeMinionLook& look) {
+        return look.kind == kind && look.room == world.room();
+    });
+    if (here != knife_minion_looks.end()) return *here;
+    return *std::ranges::find(knife_minion_looks, kind, &KnifeMinionLook::kind);
+}
 
 }  // namespace mossbay

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "names/assets.hpp"
+#include "names/kinds.hpp"
 #include "runtime/behaviour.hpp"
 
 namespace mossbay {
@@ -27,5 +31,29 @@ void unshadowed(const Self& self, Painter& painter);
 
 /// The look of a picture that covers the screen, at the instance's frame and alpha.
 void fills_screen(const Self& self, Painter& painter);
+
+/// The pictures of one of the killer's boys with a knife, from standing to lying dead. The boy who
+/// bursts from a mirror is not the one who bursts from the saloon's door, so each has his own.
+struct KnifeMinionLook {
+    Kind kind;
+    Room room;
+    Sprite standing;
+    Sprite running;
+    Sprite stabbing;
+    Sprite thrown;
+    Sprite dead;
+};
+
+inline constexpr std::array knife_minion_looks{
+    KnifeMinionLook{Kind::minion, rm_chapter19mirrors2, spr_minion, spr_minionrun, spr_minionstab,
+                    spr_miniondie, spr_miniondead},
+    KnifeMinionLook{Kind::minion3, rm_chapter19mirrors2, spr_minion3, spr_minion3run, spr_minion3stab,
+                    spr_minion3die, spr_minion3dead},
+    KnifeMinionLook{Kind::minion, rm_chapter19west, spr_saloon_minion, spr_saloon_minionrun,
+                    spr_saloon_minionstab, spr_saloon_miniondie, spr_saloon_miniondead},
+};
+
+/// The look of a boy of that kind in the current room; elsewhere the first of his kind.
+const KnifeMinionLook& knife_minion_look(const World& world, Kind kind);
 
 }  // namespace mossbay

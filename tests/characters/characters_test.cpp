@@ -94,7 +94,7 @@ TEST_F(Characters, TheSparedMinionsScreamEndsWithHim) {
     run(40);
     EXPECT_TRUE(world.playing(snd_long_scream));
     run(2);
-    EXPECT_TRUE(minion.shows(spr_minion4die));
+    EXPECT_TRUE(minion.shows(spr_minion4_blown));
     EXPECT_FALSE(world.playing(snd_long_scream));
 }
 

@@ -45,7 +45,7 @@ void shoot_gunman(Self& self) {
     self.depth = depths::player;
     fire_crouched(self);
     world.play(snd_splatter);
-    throw_back(gun_down(world, Kind::minion6, spr_miniondie, {.splatters = 0, .drops = 6, .guts_right = 9})
+    throw_back(gun_down(world, Kind::minion6, spr_minion6die, {.splatters = 0, .drops = 6, .guts_right = 9})
                    .set(Var::die, 1)
                    .set_timer(timers::minion6_land, 12));
 }

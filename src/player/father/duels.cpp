@@ -130,13 +130,14 @@ void shoot_minion(Self& self) {
     fire_at_man(self);
     set_dad_music_stage(world, 2);
     world.all(Kind::mirrordad).set_frame(0);
-    throw_back(gun_down(world, Kind::minion, spr_miniondie, {.drops = 7, .guts_right = 10})
+    throw_back(gun_down(world, Kind::minion, knife_minion_look(world, Kind::minion).thrown,
+                        {.drops = 7, .guts_right = 10})
                    .set_timer(timers::minion_land, 12));
 }
 
 void shoot_gunners_mate(Self& self) {
     fire_at_man(self);
-    gun_down(self.world(), Kind::minion5, spr_minion4die, {.drops = 8, .guts_right = 8});
+    gun_down(self.world(), Kind::minion5, spr_minion5die, {.drops = 8, .guts_right = 8});
 }
 
 void define_minions(Catalog& catalog) {
