@@ -63,8 +63,8 @@ Behaviour gets_mauled(const Mauling& man) {
 }
 
 /// Dashes out at the father, facing left, and stops with his sword drawn.
-Behaviour swordsman() {
-    return figure(spr_mob4sword)
+Behaviour swordsman(Sprite dash) {
+    return figure(dash)
         .on_create([](Self& self) {
             World& world = self.world();
             const auto dash = [](Instance& mover) {
@@ -78,7 +78,7 @@ Behaviour swordsman() {
             for (Instance& camera : world.all(Kind::camera)) dash(camera);
             world.play(snd_sword);
         })
-        .with(stays_on(spr_mob4sword, 8));
+        .with(stays_on(dash, 8));
 }
 
 /// The hiding place reaches out to the left, so that the dash ends short of the father.
@@ -98,7 +98,7 @@ void define_mauled_swordsman(Catalog& catalog) {
     static constexpr Timer dog_comes{0};
     static constexpr Timer die{3};
     static constexpr Timer thank_dog{4};
-    catalog.define(Kind::mob4sword, swordsman())
+    catalog.define(Kind::mob4sword, swordsman(spr_mob4sword))
         .on_create([](Self& self) { turn_player(self.world(), facing_right); })
         .with(after(dog_comes, 80,
                     [](Self& self) {
@@ -141,7 +141,7 @@ void define_shot_swordsman(Catalog& catalog) {
                                                [](const Self& self) { return near_player(self, 65); }));
 
     static constexpr Timer father_aims{0};
-    catalog.define(Kind::mob4sword2, swordsman())
+    catalog.define(Kind::mob4sword2, swordsman(spr_mob4sword2))
         .with(after(father_aims, 10,
                     [](Self& self) {
                         change_player(self.world(), Kind::dadaim8);

@@ -96,7 +96,7 @@ constexpr Timer fall{3};
 void fire_at_swordsman(Self& self) {
     World& world = self.world();
     fire(self);
-    world.all(Kind::mob4sword2).show_from_start(spr_mob4sword);
+    world.all(Kind::mob4sword2).show_from_start(spr_mob4sword2);
     for (const Kind kind : {Kind::mob4sword2, Kind::camera}) {
         for (Instance& dashing : world.all(kind)) slide(dashing, -15, 1);
     }
