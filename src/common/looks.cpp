@@ -1,6 +1,7 @@
 #include "common/looks.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "names/kinds.hpp"
 #include "runtime/painter.hpp"
@@ -8,19 +9,36 @@
 
 namespace mossbay {
 
-void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow) {
+namespace {
+
+void draw_shadow_of(const Self& self, Painter& painter, const Shadow& shadow, Sprite picture) {
     if (shadow.optional && self.world().exists(Kind::noshadow)) return;
-    painter.sprite(self.sprite, self.position() + shadow.offset, self.frame,
+    painter.sprite(picture, self.position() + shadow.offset, self.frame,
                    {.flipped = shadow.mirrors && self.flipped,
                     .angle = shadow.turns ? self.angle : 0,
                     .alpha = 0.4 * self.alpha,
                     .tint = colours::black});
 }
 
+}  // namespace
+
+void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow) {
+    draw_shadow_of(self, painter, shadow, self.sprite);
+}
+
 Drawing shadowed(const Shadow& shadow) {
     return [shadow](const Self& self, Painter& painter) {
         draw_shadow(self, painter, shadow);
         painter.draw(self);
+    };
+}
+
+Drawing shadowed_in(const Shadow& shadow, Dress dress) {
+    return [shadow, dress = std::move(dress)](const Self& self, Painter& painter) {
+        const Sprite picture = dress(self);
+        draw_shadow_of(self, painter, shadow, picture);
+        painter.sprite(picture, self.position(), self.frame,
+                       {.flipped = self.flipped, .angle = self.angle, .alpha = self.alpha});
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "names/assets.hpp"
 #include "names/kinds.hpp"
@@ -25,6 +26,12 @@ void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow);
 
 /// The look of most things: the shadow, then the thing.
 Drawing shadowed(const Shadow& shadow);
+
+/// The picture that a figure is drawn in: the sprite it shows, or one of the same frames in its place.
+using Dress = std::function<Sprite(const Self&)>;
+
+/// As `shadowed`, with both the shadow and the figure in the picture that `dress` picks.
+Drawing shadowed_in(const Shadow& shadow, Dress dress);
 
 /// For a member of a shadowed family that casts none.
 void unshadowed(const Self& self, Painter& painter);

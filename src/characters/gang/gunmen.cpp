@@ -1,5 +1,8 @@
 // Divir's gunmen. Each notices the father once, and then his timers race the father's shot.
 
+#include <algorithm>
+#include <array>
+
 #include "characters/characters.hpp"
 #include "characters/habits.hpp"
 
@@ -65,6 +68,30 @@ Behaviour duels(const Gunman& gunman) {
         .with(stays_on(spr_mob1die, 40));
 }
 
+/// The three gunmen in the woods are three men. Their rules know one set of pictures; each man is drawn
+/// in his own clothes, frame for frame, by his `dress`.
+struct Clothes {
+    Sprite known;                  ///< What the rules show.
+    std::array<Sprite, 2> others;  ///< The same on the second man and on the third.
+};
+
+constexpr std::array woods_gunmen_clothes{
+    Clothes{spr_mob4, {spr_mob4b, spr_mob4c}},
+    Clothes{spr_mob4w, {spr_mob4bw, spr_mob4cw}},
+    Clothes{spr_mob4look, {spr_mob4blook, spr_mob4clook}},
+    Clothes{spr_mob4gun, {spr_mob4bgun, spr_mob4cgun}},
+    Clothes{spr_mob4guns, {spr_mob4bguns, spr_mob4cguns}},
+    Clothes{spr_mob1die, {spr_mob4b_shot, spr_mob4c_shot}},
+};
+
+Sprite woods_gunman_dress(const Self& self) {
+    const auto dress = static_cast<std::size_t>(self[Var::dress]);
+    const auto* const clothes = std::ranges::find(woods_gunmen_clothes, self.sprite, &Clothes::known);
+    if (dress == 0 || clothes == woods_gunmen_clothes.end() || dress > clothes->others.size())
+        return self.sprite;
+    return clothes->others.at(dress - 1);
+}
+
 }  // namespace
 
 void define_gunmen(Catalog& catalog) {
@@ -83,6 +110,7 @@ void define_gunmen(Catalog& catalog) {
 
     // In the woods, facing right.
     catalog.define(Kind::mob4_2, figure(spr_mob4))
+        .look(shadowed_in(figure_shadow, woods_gunman_dress))
         .with(checkpoint_at_room_start())
         .on_timer(open_fire,
                   [](Self& self) {
@@ -99,9 +127,17 @@ void define_gunmen(Catalog& catalog) {
             .later_flash = Kind::flare,
         }));
 
-    // The same man wandering in the corn, until the father runs into him.
+    // Another wandering in the corn, until the father runs into him. The placed gunman is the first
+    // man; the walkers are the second and the third, in the order that the room lists them.
     catalog.define(Kind::mob4_corn, figure(spr_mob4, optional_shadow))
+        .look(shadowed_in(optional_shadow, woods_gunman_dress))
         .on_create([](Self& self) { self.set_timer(patrol_set_off, restless_spell(self.world())); })
+        .on_room_start([](Self& self) {
+            int listed_before = 0;
+            for (const Instance& walker : self.world().all(Kind::mob4_corn))
+                if (walker.serial < self.serial) ++listed_before;
+            self[Var::dress] = 1 + listed_before;
+        })
         .with(patrols({
             .standing = spr_mob4,
             .tread = {.sprite = spr_mob4w, .sound = snd_footstep_grass, .earshot = 200},
@@ -112,7 +148,7 @@ void define_gunmen(Catalog& catalog) {
         .on_step([](Self& self) {
             if (!near_player(self, 50)) return;
             turn_player(self.world(), facing_left);
-            self.create(Kind::mob4_2);
+            self.create(Kind::mob4_2)[Var::dress] = self[Var::dress];
             self.destroy();
         });
 }
