@@ -11,39 +11,51 @@ Instance& first(World& world, Kind kind) { return *world.all(kind).begin(); }
 
 /// Every picture of the woods' gunmen, as the rules know them and as each man wears them.
 const std::set<Sprite> woods_gunmen_pictures{
-    spr_mob4,  spr_mob4w,  spr_mob4look,  spr_mob4gun,  spr_mob4guns,  spr_mob1die,
-    spr_mob4b, spr_mob4bw, spr_mob4blook, spr_mob4bgun, spr_mob4bguns, spr_mob4b_shot,
-    spr_mob4c, spr_mob4cw, spr_mob4clook, spr_mob4cgun, spr_mob4cguns, spr_mob4c_shot,
+    spr_mob4,   spr_mob4w,     spr_mob4look, spr_mob4gun,   spr_mob4guns,   spr_mob1die,
+    spr_mob4b,  spr_mob4blook, spr_mob4bgun, spr_mob4bguns, spr_mob4b_shot, spr_mob4c,
+    spr_mob4cw, spr_mob4clook, spr_mob4cgun, spr_mob4cguns, spr_mob4c_shot,
 };
+
+/// What the screen shows of the woods' gunmen.
+std::set<Sprite> gunmen_drawn(const Stage& stage) {
+    std::set<Sprite> drawn;
+    for (const Recorder::Picture& picture : stage.screen().pictures)
+        if (woods_gunmen_pictures.contains(picture.sprite)) drawn.insert(picture.sprite);
+    return drawn;
+}
+
+/// Side by side on the screen, whether it is the room's view or a close-up, all showing the same.
+void line_up(const std::vector<Instance*>& men, Sprite shown, World& world) {
+    const View& screen = world.view(world.view(1).visible ? 1 : 0);
+    for (std::size_t man = 0; man < men.size(); ++man) {
+        men[man]->jump_to({screen.x + 50 + 50 * static_cast<double>(man), 168});
+        men[man]->show(shown);
+    }
+}
 
 TEST(Dress, TheGunmenInTheWoodsAreThreeMenFromFirstToLastPicture) {
     Stage stage(rm_chapter15woods3);
     stage.run();
-    std::vector<Instance*> gunmen;
-    for (const Kind kind : {Kind::mob4_2, Kind::mob4_corn})
-        for (Instance& man : stage.world.all(kind)) gunmen.push_back(&man);
-    ASSERT_EQ(gunmen.size(), 3U);
+    std::vector<Instance*> walkers;
+    for (Instance& man : stage.world.all(Kind::mob4_corn)) walkers.push_back(&man);
+    ASSERT_EQ(walkers.size(), 2U);
+    first(stage.world, Kind::mob4_2).x = 0;
+    line_up(walkers, spr_mob4w, stage.world);
+    EXPECT_EQ(gunmen_drawn(stage).size(), 2U) << "the two in the corn walk alike";
 
     // The walker who runs into the father hands his clothes on to the gunman he becomes.
-    const Instance& walker = *gunmen.back();
-    first(stage.world, Kind::playerpar).jump_to({walker.x + 40, walker.y});
-    stage.run();
-    gunmen.pop_back();
+    std::vector<Instance*> gunmen{&first(stage.world, Kind::mob4_2), walkers.front()};
+    walkers.back()->x = first(stage.world, Kind::playerpar).x - 40;
+    stage.run(2);
     ASSERT_EQ(stage.world.count(Kind::mob4_2), 2);
     for (Instance& man : stage.world.all(Kind::mob4_2))
         if (man.serial > gunmen.front()->serial) gunmen.push_back(&man);
     ASSERT_EQ(gunmen.size(), 3U);
 
-    for (const Sprite known : {spr_mob4, spr_mob4w, spr_mob4look, spr_mob4gun, spr_mob4guns, spr_mob1die}) {
-        // Side by side before the camera, far from the father, all showing the same.
-        const Instance& father = first(stage.world, Kind::playerpar);
-        for (std::size_t man = 0; man < gunmen.size(); ++man) {
-            gunmen[man]->jump_to({father.x - 200 + 50 * static_cast<double>(man), father.y});
-            gunmen[man]->show(known);
-        }
-        std::set<Sprite> drawn;
-        for (const Recorder::Picture& picture : stage.screen().pictures)
-            if (woods_gunmen_pictures.contains(picture.sprite)) drawn.insert(picture.sprite);
+    for (const Sprite known : {spr_mob4, spr_mob4look, spr_mob4gun, spr_mob4guns, spr_mob1die}) {
+        line_up(gunmen, known, stage.world);
+        const std::set<Sprite> drawn = gunmen_drawn(stage);
+        ;
         const std::string& name = game_assets().sprite(known).name;
         EXPECT_EQ(drawn.size(), 3U) << name;
         EXPECT_TRUE(drawn.contains(known)) << name;

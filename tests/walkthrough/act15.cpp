@@ -117,6 +117,11 @@ void hold_fire(Pilot& pilot, Key arrow, Kind aim_form) {
 
 void spare_first_gunman(Pilot& pilot) { hold_fire(pilot, Key::left, Kind::dadaim7); }
 
+void spare_second_gunman(Pilot& pilot) {
+    shoot_gunman(pilot);
+    hold_fire(pilot, Key::left, Kind::dadaim7);
+}
+
 void spare_last_gunman(Pilot& pilot) {
     shoot_gunman(pilot);
     shoot_gunman(pilot);
@@ -135,6 +140,7 @@ Act act15() {
                      {"the field", cross_the_field},
                      {"the highway", face_divir}},
             .failures = {{.name = "shot by the fence", .before = "the woods", .blunder = spare_first_gunman},
+                         {.name = "shot in the corn", .before = "the woods", .blunder = spare_second_gunman},
                          {.name = "shot in the maize", .before = "the woods", .blunder = spare_last_gunman},
                          {.name = "clubbed", .before = "the field", .blunder = miss_the_charge}}};
 }

@@ -172,6 +172,11 @@ void run_past_the_machine_gun(Pilot& pilot) {
     run_for_it(pilot);
 }
 
+void run_at_the_saloon(Pilot& pilot) {
+    pilot.go_through(Kind::westdoor3);
+    run_for_it(pilot);
+}
+
 void run_past_the_gunslinger(Pilot& pilot) {
     draw_out_the_gunslinger(pilot);
     run_for_it(pilot);
@@ -204,6 +209,7 @@ Act act19() {
                  .before = "machine-gun",
                  .blunder = run_past_the_machine_gun,
                  .resume = {}},
+                {.name = "saloon knife", .before = "west", .blunder = run_at_the_saloon, .resume = {}},
                 {.name = "pistol", .before = "west", .blunder = stand_in_the_street, .resume = {}},
                 {.name = "point-blank", .before = "west", .blunder = run_past_the_gunslinger, .resume = {}},
             }};

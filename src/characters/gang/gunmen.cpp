@@ -69,20 +69,26 @@ Behaviour duels(const Gunman& gunman) {
 }
 
 /// The three gunmen in the woods are three men. Their rules know one set of pictures; each man is drawn
-/// in his own clothes, frame for frame, by his `dress`.
+/// in his own clothes, frame for frame, by his `dress`: 0 the man in the grey suit, whose clothes they
+/// are, 1 the lookout from Divir's table, 2 the young one.
 struct Clothes {
     Sprite known;                  ///< What the rules show.
-    std::array<Sprite, 2> others;  ///< The same on the second man and on the third.
+    std::array<Sprite, 2> others;  ///< The same on the lookout and on the young one.
 };
 
 constexpr std::array woods_gunmen_clothes{
     Clothes{spr_mob4, {spr_mob4b, spr_mob4c}},
-    Clothes{spr_mob4w, {spr_mob4bw, spr_mob4cw}},
+    Clothes{spr_mob4w, {Sprite::none, spr_mob4cw}},
     Clothes{spr_mob4look, {spr_mob4blook, spr_mob4clook}},
     Clothes{spr_mob4gun, {spr_mob4bgun, spr_mob4cgun}},
     Clothes{spr_mob4guns, {spr_mob4bguns, spr_mob4cguns}},
     Clothes{spr_mob1die, {spr_mob4b_shot, spr_mob4c_shot}},
 };
+
+/// The lookout waits by the cars. The two in the corn are the man in the grey suit and the young one,
+/// in the order that the room lists them.
+constexpr int lookout = 1;
+constexpr std::array walkers_in_the_corn{0, 2};
 
 Sprite woods_gunman_dress(const Self& self) {
     const auto dress = static_cast<std::size_t>(self[Var::dress]);
@@ -111,6 +117,7 @@ void define_gunmen(Catalog& catalog) {
     // In the woods, facing right.
     catalog.define(Kind::mob4_2, figure(spr_mob4))
         .look(shadowed_in(figure_shadow, woods_gunman_dress))
+        .on_room_start([](Self& self) { self[Var::dress] = lookout; })
         .with(checkpoint_at_room_start())
         .on_timer(open_fire,
                   [](Self& self) {
@@ -127,16 +134,16 @@ void define_gunmen(Catalog& catalog) {
             .later_flash = Kind::flare,
         }));
 
-    // Another wandering in the corn, until the father runs into him. The placed gunman is the first
-    // man; the walkers are the second and the third, in the order that the room lists them.
+    // Another wandering in the corn, until the father runs into him.
     catalog.define(Kind::mob4_corn, figure(spr_mob4, optional_shadow))
         .look(shadowed_in(optional_shadow, woods_gunman_dress))
         .on_create([](Self& self) { self.set_timer(patrol_set_off, restless_spell(self.world())); })
         .on_room_start([](Self& self) {
-            int listed_before = 0;
+            std::size_t listed_before = 0;
             for (const Instance& walker : self.world().all(Kind::mob4_corn))
                 if (walker.serial < self.serial) ++listed_before;
-            self[Var::dress] = 1 + listed_before;
+            self[Var::dress] =
+                walkers_in_the_corn.at(std::min(listed_before, walkers_in_the_corn.size() - 1));
         })
         .with(patrols({
             .standing = spr_mob4,
