@@ -78,7 +78,7 @@ struct Clothes {
 
 constexpr std::array woods_gunmen_clothes{
     Clothes{spr_mob4, {spr_mob4b, spr_mob4c}},
-    Clothes{spr_mob4w, {Sprite::none, spr_mob4cw}},
+    Clothes{spr_mob4w, {Sprite::none, spr_mob4cw}},  // The lookout never walks.
     Clothes{spr_mob4look, {spr_mob4blook, spr_mob4clook}},
     Clothes{spr_mob4gun, {spr_mob4bgun, spr_mob4cgun}},
     Clothes{spr_mob4guns, {spr_mob4bguns, spr_mob4cguns}},
@@ -95,7 +95,8 @@ Sprite woods_gunman_dress(const Self& self) {
     const auto* const clothes = std::ranges::find(woods_gunmen_clothes, self.sprite, &Clothes::known);
     if (dress == 0 || clothes == woods_gunmen_clothes.end() || dress > clothes->others.size())
         return self.sprite;
-    return clothes->others.at(dress - 1);
+    const Sprite worn = clothes->others.at(dress - 1);
+    return worn == Sprite::none ? self.sprite : worn;
 }
 
 }  // namespace
