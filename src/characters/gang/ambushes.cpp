@@ -63,8 +63,8 @@ Behaviour gets_mauled(const Mauling& man) {
 }
 
 /// Dashes out at the father, facing left, and stops with his sword drawn.
-Behaviour swordsman(Sprite dash) {
-    return figure(dash)
+Behaviour swordsman(Sprite dashing) {
+    return figure(dashing)
         .on_create([](Self& self) {
             World& world = self.world();
             const auto dash = [](Instance& mover) {
@@ -78,7 +78,7 @@ Behaviour swordsman(Sprite dash) {
             for (Instance& camera : world.all(Kind::camera)) dash(camera);
             world.play(snd_sword);
         })
-        .with(stays_on(dash, 8));
+        .with(stays_on(dashing, 8));
 }
 
 /// The hiding place reaches out to the left, so that the dash ends short of the father.
