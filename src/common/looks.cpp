@@ -1,5 +1,6 @@
 #include "common/looks.hpp"
 
+#include "common/motion.hpp"
 #include "names/kinds.hpp"
 #include "runtime/painter.hpp"
 #include "runtime/world.hpp"
@@ -8,7 +9,7 @@ namespace mossbay {
 
 void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow) {
     if (shadow.optional && self.world().exists(Kind::noshadow)) return;
-    painter.sprite(self.sprite, self.position() + shadow.offset, self.frame,
+    painter.sprite(self.sprite, drawn_place(self) + shadow.offset, self.frame,
                    {.flipped = shadow.mirrors && self.flipped,
                     .angle = shadow.turns ? self.angle : 0,
                     .alpha = 0.4 * self.alpha,
@@ -18,11 +19,13 @@ void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow) {
 Drawing shadowed(const Shadow& shadow) {
     return [shadow](const Self& self, Painter& painter) {
         draw_shadow(self, painter, shadow);
-        painter.draw(self);
+        draw_figure(self, painter);
     };
 }
 
-void unshadowed(const Self& self, Painter& painter) { painter.draw(self); }
+void draw_figure(const Self& self, Painter& painter) { painter.draw(self, drawn_place(self)); }
+
+void unshadowed(const Self& self, Painter& painter) { draw_figure(self, painter); }
 
 void fills_screen(const Self& self, Painter& painter) { painter.fill(self.sprite, self.frame, self.alpha); }
 

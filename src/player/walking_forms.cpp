@@ -22,7 +22,7 @@ void draw_killer(const Self& self, Painter& painter) {
     const World& world = self.world();
     const bool in_hall = world.exactly_one(Kind::slaught);
     draw_shadow(self, painter, in_hall ? figure_shadow : killer_shadow);
-    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) painter.draw(self);
+    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) draw_figure(self, painter);
 }
 
 Sprite through_goggles(const Self& self, Sprite pose) {

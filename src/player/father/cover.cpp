@@ -9,7 +9,10 @@ namespace {
 void crouch_behind(Self& self, Kind cart, Point offset) {
     self[Var::viewdir] = facing_right;
     self.flipped = false;
-    if (const Instance* found = self.world().first(cart)) self.jump_to(found->position() + offset);
+    const Instance* found = self.world().first(cart);
+    if (found == nullptr) return;
+    step_into_place(self, found->x + offset.x);
+    self.y = found->y + offset.y;
 }
 
 bool may_push(const Self& self) { return self[Var::walk] == 1 && !in_dialogue(self.world()); }
