@@ -61,6 +61,8 @@ void define_ice_cream_cart(Catalog& catalog) {
             self.create(Kind::camera, {32, 0});
             self.world().create(Kind::killview);
             crouch_behind(self, Kind::icecreams, {-8, 56});
+            // Behind the cart, until the gunman's reload lets him rise in front of it.
+            self.depth = depths::figure;
         })
         .with(on_stroke(action_prompt({-32, -16}), shoot_gunman))
         .with(recovers_from_crouch(spr_dadduck))
