@@ -61,7 +61,11 @@ void define_killer(Catalog& catalog) {
 }
 
 Behaviour idle_twin(const Gait& gait) {
-    return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait));
+    return figure(gait.standing)
+        // Left standing by a switch, he keeps behind the one who is played.
+        .on_create([](Self& self) { self.depth = depths::figure; })
+        .with(faces_player())
+        .with(stands_and_idles(gait));
 }
 
 /// After the beating he limps, and at the very end he kneels by his friend.
