@@ -79,15 +79,17 @@ TEST_F(Player, ASnapshotTakenInMidStrideDoesNotWalkOnTheSpot) {
 }
 
 TEST_F(Player, TheMaceTakesNineSwingsThirtyStepsApart) {
-    place(Kind::guard_die, 130);
-    place(Kind::clown_mace, 100);
+    const Instance& guard = place(Kind::guard_die, 130);
+    const Instance& killer = place(Kind::clown_mace, 100);
     press_times(19);
     EXPECT_EQ(heard(snd_swing), 0);
     press_times(30);
     EXPECT_EQ(heard(snd_swing), 1);
     press_times(300);
     EXPECT_EQ(heard(snd_swing), 9);
-    EXPECT_EQ(world.count(Kind::flashlight2), 1);
+    ASSERT_EQ(world.count(Kind::flashlight2), 1);
+    // The dropped torch shines on the floor behind the two men, not through them.
+    EXPECT_GT(world.first(Kind::flashlight2)->depth, std::max(guard.depth, killer.depth));
 }
 
 TEST_F(Player, TheCuffsTakeFiftyOnePressesAndAPauseLosesNone) {
