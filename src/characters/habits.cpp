@@ -120,7 +120,7 @@ void start_close_up(World& world, Kind form) {
 }
 
 void bring_player(Self& self, double distance) {
-    for (Instance& form : self.world().all(Kind::playerpar)) form.x = self.x + distance;
+    for (Instance& form : self.world().all(Kind::playerpar)) step_into_place(form, self.x + distance);
 }
 
 void knock_father_out(World& world, Kind black_screen) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/motion.hpp"
 #include "names/kinds.hpp"
 #include "runtime/painter.hpp"
 #include "runtime/world.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 void draw_shadow_of(const Self& self, Painter& painter, const Shadow& shadow, Sprite picture) {
     if (shadow.optional && self.world().exists(Kind::noshadow)) return;
-    painter.sprite(picture, self.position() + shadow.offset, self.frame,
+    painter.sprite(picture, drawn_place(self) + shadow.offset, self.frame,
                    {.flipped = shadow.mirrors && self.flipped,
                     .angle = shadow.turns ? self.angle : 0,
                     .alpha = 0.4 * self.alpha,
@@ -29,7 +30,7 @@ void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow) {
 Drawing shadowed(const Shadow& shadow) {
     return [shadow](const Self& self, Painter& painter) {
         draw_shadow(self, painter, shadow);
-        painter.draw(self);
+        draw_figure(self, painter);
     };
 }
 
@@ -37,12 +38,14 @@ Drawing shadowed_in(const Shadow& shadow, Dress dress) {
     return [shadow, dress = std::move(dress)](const Self& self, Painter& painter) {
         const Sprite picture = dress(self);
         draw_shadow_of(self, painter, shadow, picture);
-        painter.sprite(picture, self.position(), self.frame,
+        painter.sprite(picture, drawn_place(self), self.frame,
                        {.flipped = self.flipped, .angle = self.angle, .alpha = self.alpha});
     };
 }
 
-void unshadowed(const Self& self, Painter& painter) { painter.draw(self); }
+void draw_figure(const Self& self, Painter& painter) { painter.draw(self, drawn_place(self)); }
+
+void unshadowed(const Self& self, Painter& painter) { draw_figure(self, painter); }
 
 void fills_screen(const Self& self, Painter& painter) { painter.fill(self.sprite, self.frame, self.alpha); }
 

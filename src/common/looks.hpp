@@ -24,6 +24,9 @@ inline constexpr Shadow wall_shadow{.offset = {-2, 0}};
 
 void draw_shadow(const Self& self, Painter& painter, const Shadow& shadow);
 
+/// The thing itself, where it is drawn (see `drawn_place`).
+void draw_figure(const Self& self, Painter& painter);
+
 /// The look of most things: the shadow, then the thing.
 Drawing shadowed(const Shadow& shadow);
 

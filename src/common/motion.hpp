@@ -14,4 +14,12 @@ Behaviour flung_right(double speed_limit, double gravity);
 /// Its picture, drawn pointing right, points the way it flies; at rest it lies as it came down.
 Behaviour turns_with_its_motion();
 
+/// Sets a figure where a blow or a hold needs it. The rules have it there at once, but it is drawn stepping
+/// there over the next few steps, so that nobody leaps into place.
+void step_into_place(Instance& figure, double x);
+/// Where a figure is drawn: at its place, or on its way there.
+Point drawn_place(const Instance& figure);
+/// Each step, a figure that is stepping into place is drawn a stride nearer to it.
+Behaviour steps_into_place();
+
 }  // namespace mossbay

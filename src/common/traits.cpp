@@ -7,7 +7,7 @@
 namespace mossbay {
 
 Behaviour figure(Sprite sprite, const Shadow& shadow) {
-    return Behaviour().sprite(sprite).depth(depths::figure).look(shadowed(shadow));
+    return Behaviour().sprite(sprite).depth(depths::figure).look(shadowed(shadow)).with(steps_into_place());
 }
 
 Behaviour player_form(Sprite sprite, const Shadow& shadow) {

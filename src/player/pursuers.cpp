@@ -71,7 +71,7 @@ void define_gate(Catalog& catalog) {
                       self.show(spr_cop);
                       world.all(Kind::dadsus).set_hspeed(0).show(spr_dad);
                       world.all(Kind::castlebars).set_vspeed(8).set_timer(timers::castlebars_stop, 13);
-                      self.x += 8;
+                      step_into_place(self, self.x + 8);
                       self.depth = depths::scenery;
                       world.play(snd_gates);
                       self.set_timer(turn_round, 30);

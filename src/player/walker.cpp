@@ -36,6 +36,8 @@ Behaviour arrow(const Gait& gait, Key key, int viewdir) {
 
 Behaviour walker(const Gait& gait) {
     return player_form(gait.standing, gait.shadow)
+        // On his feet he is in front of everyone, whatever depth the room gave the form he rose from.
+        .on_create([](Self& self) { self.depth = depths::player; })
         .with(starts_with(Var::viewdir, gait.viewdir))
         .with(arrow(gait, Key::right, facing_right))
         .with(arrow(gait, Key::left, facing_left))

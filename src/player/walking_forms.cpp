@@ -22,7 +22,7 @@ void draw_killer(const Self& self, Painter& painter) {
     const World& world = self.world();
     const bool in_hall = world.exactly_one(Kind::slaught);
     draw_shadow(self, painter, in_hall ? figure_shadow : killer_shadow);
-    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) painter.draw(self);
+    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) draw_figure(self, painter);
 }
 
 Sprite through_goggles(const Self& self, Sprite pose) {
@@ -61,7 +61,11 @@ void define_killer(Catalog& catalog) {
 }
 
 Behaviour idle_twin(const Gait& gait) {
-    return figure(gait.standing).with(faces_player()).with(stands_and_idles(gait));
+    return figure(gait.standing)
+        // Left standing by a switch, he keeps behind the one who is played.
+        .on_create([](Self& self) { self.depth = depths::figure; })
+        .with(faces_player())
+        .with(stands_and_idles(gait));
 }
 
 /// After the beating he limps, and at the very end he kneels by his friend.

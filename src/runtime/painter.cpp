@@ -38,8 +38,10 @@ Point Painter::on_screen(Point place) const {
     return {(whole(place.x) - view_.x) * zoom_, (whole(place.y) - view_.y) * zoom_};
 }
 
-void Painter::draw(const InstanceState& instance) {
-    sprite(instance.sprite, {instance.x, instance.y}, instance.frame,
+void Painter::draw(const InstanceState& instance) { draw(instance, {instance.x, instance.y}); }
+
+void Painter::draw(const InstanceState& instance, Point at) {
+    sprite(instance.sprite, at, instance.frame,
            {.flipped = instance.flipped, .angle = instance.angle, .alpha = instance.alpha});
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// The instance as it is: sprite, frame, flip, angle and alpha.
     void draw(const InstanceState& instance);
+    /// The same, somewhere else.
+    void draw(const InstanceState& instance, Point at);
     void sprite(Sprite sprite, Point at, double frame = 0, SpriteStyle style = {});
     /// Repeated in both directions over the view, one copy lying at the anchor.
     void tiled(Sprite sprite, Point anchor, double frame = 0, SpriteStyle style = {});

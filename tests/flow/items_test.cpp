@@ -53,13 +53,16 @@ TEST(CharacterSwitch, HandsOverOnlyToATwinWhoIsThere) {
     stage.press(Key::two);
     EXPECT_EQ(detective.kind, Kind::cop);
 
+    // Whoever is played is drawn in front of the one left standing, however often they change over.
     const Instance& father = place(stage, Kind::dadafk, 200);
     stage.press(Key::two);
     EXPECT_EQ(detective.kind, Kind::copafk);
     EXPECT_EQ(father.kind, Kind::dad);
+    EXPECT_LT(father.depth, detective.depth);
     stage.press(Key::one);
     EXPECT_EQ(detective.kind, Kind::cop);
     EXPECT_EQ(father.kind, Kind::dadafk);
+    EXPECT_LT(detective.depth, father.depth);
 }
 
 }  // namespace

@@ -79,15 +79,17 @@ TEST_F(Player, ASnapshotTakenInMidStrideDoesNotWalkOnTheSpot) {
 }
 
 TEST_F(Player, TheMaceTakesNineSwingsThirtyStepsApart) {
-    place(Kind::guard_die, 130);
-    place(Kind::clown_mace, 100);
+    const Instance& guard = place(Kind::guard_die, 130);
+    const Instance& killer = place(Kind::clown_mace, 100);
     press_times(19);
     EXPECT_EQ(heard(snd_swing), 0);
     press_times(30);
     EXPECT_EQ(heard(snd_swing), 1);
     press_times(300);
     EXPECT_EQ(heard(snd_swing), 9);
-    EXPECT_EQ(world.count(Kind::flashlight2), 1);
+    ASSERT_EQ(world.count(Kind::flashlight2), 1);
+    // The dropped torch shines on the floor behind the two men, not through them.
+    EXPECT_GT(world.first(Kind::flashlight2)->depth, std::max(guard.depth, killer.depth));
 }
 
 TEST_F(Player, TheCuffsTakeFiftyOnePressesAndAPauseLosesNone) {
@@ -151,6 +153,55 @@ TEST_F(Player, TheBraceIsWonByThirtyPressesAndLostByTwentyNine) {
         father.destroy();
         attacker.destroy();
     }
+}
+
+TEST_F(Player, OnHisFeetTheLeadIsInFrontWhateverDepthHeRoseFrom) {
+    for (const Kind walking : {Kind::clown, Kind::cop, Kind::copgun, Kind::dad, Kind::dadjail}) {
+        // As the father sits in his cell, behind its gate and the men in the block.
+        Instance& seated = place(Kind::dadsit4, 100);
+        seated.depth = 6;
+        const Instance& inmate = place(Kind::prisoner7, 110);
+        seated.become(walking);
+        run();
+        EXPECT_EQ(seated.depth, depths::player) << index_of(walking);
+
+        const std::vector<Recorder::Picture> drawn = screen().pictures;
+        const auto last_of = [&](Sprite sprite) {
+            return drawn.rend() -
+                   std::ranges::find(drawn.rbegin(), drawn.rend(), sprite, &Recorder::Picture::sprite);
+        };
+        EXPECT_GT(last_of(seated.sprite), last_of(inmate.sprite)) << index_of(walking);
+        world.destroy({Kind::playerpar, Kind::prisoner7});
+    }
+}
+
+TEST_F(Player, AManSetAtArmsLengthByAStabIsSeenSteppingThere) {
+    const Instance& father = place(Kind::dadknife, 100);
+    Instance& attacker = place(Kind::prisoner9, 124);
+    attacker.show(spr_prisoner9run);
+    run();
+    press(Key::e);
+    ASSERT_EQ(attacker.x, 150);
+
+    const auto gap_on_screen = [&] {
+        double father_at = 0;
+        double attacker_at = 0;
+        for (const Recorder::Picture& picture : screen().pictures) {
+            if (picture.sprite == father.sprite) father_at = picture.at.x;
+            if (picture.sprite == attacker.sprite) attacker_at = picture.at.x;
+        }
+        return attacker_at - father_at;
+    };
+    double gap = 24;
+    EXPECT_LT(gap_on_screen(), 50);
+    for (int step = 0; step < 10; ++step) {
+        const double seen = gap_on_screen();
+        EXPECT_LE(std::abs(seen - gap), 6) << step;
+        gap = seen;
+        run();
+        EXPECT_EQ(attacker.x, 150);
+    }
+    EXPECT_EQ(gap, 50);
 }
 
 TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {

@@ -24,6 +24,8 @@ TEST(MeatPlant, TheNextHookTakesAButcherWhoseOwnHasGoneBy) {
     pull_lever_and_hide(stage);
     stage.run(300);
     ASSERT_TRUE(world.shows(Kind::butcher, spr_butcher_hang));
+    EXPECT_GT(world.first(Kind::butcher)->depth, world.first(Kind::clown)->depth)
+        << "he hangs behind the killer";
     stage.run(1100);
     EXPECT_TRUE(world.exists(Kind::killerdia));
 }

@@ -32,7 +32,7 @@ Behaviour gets_mauled(const Mauling& man) {
                       self.move(90 - 45 * man.side, man.speed);
                       self.show(man.falling);
                       dog.friction = 0.8;
-                      dog.x += man.dog_shift * man.side;
+                      step_into_place(dog, dog.x + man.dog_shift * man.side);
                       dog.hspeed = man.dog_speed * man.side;
                       play_all(self.world(), {snd_bodyhit, man.grunt});
                       self.set_timer(get_bitten, 15);

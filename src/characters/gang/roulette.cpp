@@ -56,7 +56,7 @@ void start_last_duel(Self& self) {
     world.destroy(Kind::shotgun);
     world.all(Kind::mob3).set_hspeed(0.2).show_from_start(spr_mob3_bat2).set_timer(swing_bat, 70);
     for (Instance& father : world.all(Kind::playerpar)) {
-        father.x -= 24;
+        step_into_place(father, father.x - 24);
         father.become(Kind::dadaim5);
         father.flipped = true;
     }

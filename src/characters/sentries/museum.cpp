@@ -19,7 +19,7 @@ void strike_from_behind(Self& self) {
     self.become(Kind::guard_die);
     start_close_up(world, Kind::clown_mace);
     for (Instance& killer : world.all(Kind::playerpar)) {
-        killer.x -= 10 * self.facing();
+        step_into_place(killer, killer.x - 10 * self.facing());
         killer.flipped = self.flipped;  // He may have crept up backwards.
         killer.depth = self.depth - 1;  // The mace must not vanish behind his victim.
     }
@@ -82,11 +82,13 @@ void define_torch(Catalog& catalog) {
             play_all(world, {msc_jumpscare, snd_alarm, snd_alert});
         });
 
-    // The torch on the floor, still lit, pointing back at the killer.
+    // The torch on the floor, still lit, pointing back at the killer. Its light falls on the floor behind the
+    // two men, not through their legs.
     catalog.define(Kind::flashlight2, plain(spr_flashlight2, depths::particle)).on_create([](Self& self) {
         const Instance* killer = player(self.world());
         self.flipped = killer != nullptr && !killer->flipped;
         self.x -= 24 * self.facing();
+        if (const Instance* guard = self.world().first(Kind::guard_die)) self.depth = guard->depth + 1;
     });
 }
 

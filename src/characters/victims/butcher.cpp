@@ -41,6 +41,8 @@ void get_hooked(Self& self, Instance& /*hook*/) {
     set_music_stage(self.world(), 4);
     play_all(self.world(), {snd_man_hurt, snd_stab, snd_bone1});
     self.show(spr_butcher_hang);
+    // Carried off along the rail, he hangs behind the killer, as the hooks do.
+    self.depth = depths::figure;
     self.set_timer(drip, 1);
     self.create(Kind::splatter, {4, 32});
 }

@@ -16,7 +16,7 @@ void define_smoker(Catalog& catalog) {
             },
             [](Self& self) {
                 play_all(self.world(), {snd_cuffs_ui, snd_man_hurt});
-                self.x -= 4;
+                step_into_place(self, self.x - 4);
                 start_close_up(self.world(), Kind::clown_cuff);
                 self.become(Kind::swat_cuff);
             }));

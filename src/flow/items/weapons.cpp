@@ -132,7 +132,10 @@ void define_pistol(Catalog& catalog) {
         world.play(snd_gun_click);
         change_player(world, Kind::copgun2);
         if (const Instance* mark = world.first(Kind::copsp)) {
-            for (Instance& form : world.all(Kind::playerpar)) form.jump_to(mark->position());
+            for (Instance& form : world.all(Kind::playerpar)) {
+                step_into_place(form, mark->x);
+                form.y = mark->y;
+            }
         }
         self.destroy();
     }));
@@ -159,6 +162,7 @@ void define_weapons(Catalog& catalog) {
             const double thrust =
                 form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
             self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
+            self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
             self.angle = -24 * thrust;
         })
         .on_timer(timers::shield_item_deflect, [](Self& self) {

@@ -184,7 +184,7 @@ void define_fathers_end(Catalog& catalog) {
 void shoot_killer(Self& self) {
     World& world = self.world();
     for (Instance& killer : world.all(Kind::clowndeath)) {
-        if (self[Var::ammo] == magazine) killer.x += 8;
+        if (self[Var::ammo] == magazine) step_into_place(killer, killer.x + 8);
         killer.show_from_start(spr_clownshots);
         killer.create(3, Kind::drop_noblood, {4, -6});
     }

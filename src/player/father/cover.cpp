@@ -9,7 +9,10 @@ namespace {
 void crouch_behind(Self& self, Kind cart, Point offset) {
     self[Var::viewdir] = facing_right;
     self.flipped = false;
-    if (const Instance* found = self.world().first(cart)) self.jump_to(found->position() + offset);
+    const Instance* found = self.world().first(cart);
+    if (found == nullptr) return;
+    step_into_place(self, found->x + offset.x);
+    self.y = found->y + offset.y;
 }
 
 bool may_push(const Self& self) { return self[Var::walk] == 1 && !in_dialogue(self.world()); }
@@ -58,6 +61,8 @@ void define_ice_cream_cart(Catalog& catalog) {
             self.create(Kind::camera, {32, 0});
             self.world().create(Kind::killview);
             crouch_behind(self, Kind::icecreams, {-8, 56});
+            // Behind the cart, until the gunman's reload lets him rise in front of it.
+            self.depth = depths::figure;
         })
         .with(on_stroke(action_prompt({-32, -16}), shoot_gunman))
         .with(recovers_from_crouch(spr_dadduck))

@@ -55,7 +55,7 @@ void smack(Self& self) {
     play_all(world, {snd_knife_ui, snd_punch, snd_man_die});
     self.set_timer(walk_on, 50);
     for (Instance& attacker : world.all(Kind::prisoner6)) {
-        attacker.x = self.x + 42;
+        step_into_place(attacker, self.x + 42);
         attacker.move(45, 5);
         attacker.gravity = 0.6;
         attacker.become(Kind::prisoner6fall);
@@ -83,7 +83,7 @@ void stab(Self& self) {
     self.show_from_start(spr_dadstab);
     play_all(world, {snd_stab, snd_big_die});
     self.set_timer(offer_throw, 22);
-    for (Instance& attacker : world.all(Kind::prisoner9)) attacker.x = self.x + 50;
+    for (Instance& attacker : world.all(Kind::prisoner9)) step_into_place(attacker, self.x + 50);
     world.all(Kind::prisoner9).create(Kind::slash1, {32, 8}).set_hspeed(0).show_from_start(spr_prisoner9die);
     world.all(Kind::prisoner10).set_timer(timers::prisoner10_charge, 20);
 }

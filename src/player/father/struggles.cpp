@@ -58,7 +58,7 @@ void define_brace(Catalog& catalog) {
                       attacker.show(spr_mob2_attack);
                       attacker.hspeed = 0;
                       attacker[Var::run] = 2;
-                      attacker.x -= 24;
+                      step_into_place(attacker, attacker.x - 24);
                       scatter_dancers(world);
                       self.set_timer(open_struggle, 50);
                   })

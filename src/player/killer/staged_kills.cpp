@@ -87,7 +87,7 @@ void define_extinguisher(Catalog& catalog) {
                       self.show(spr_clown_ext2);
                       for (Instance& jock : self.world().all(Kind::jock2_2)) {
                           jock.flipped = true;
-                          jock.x += 4;
+                          step_into_place(jock, jock.x + 4);
                       }
                       self.set_timer(offer_spray, 20);
                   })

@@ -58,7 +58,9 @@ void define_father(Catalog& catalog) {
     static constexpr Timer killer_speaks{6};
     catalog.define(Kind::dadcarry, player_form(spr_dadcarry, unmirrored_shadow))
         .on_create([](Self& self) {
-            self.jump_to(self.position() + Point{-6, -12});
+            // Swung up onto the killer's shoulder.
+            step_into_place(self, self.x - 6);
+            self.y -= 12;
             self.hspeed = -1;
             // If he had fired he was sliding to a stop, and would never reach the mark.
             self.friction = 0;

@@ -38,7 +38,7 @@ void define_twig(Catalog& catalog) {
         .with(offers(standard_prompt("避开"), in_reach,
                      [](Self& self) {
                          self[Var::使用] = 0;
-                         self.x += 8;
+                         step_into_place(self, self.x + 8);
                          self.world().play(snd_twig_move);
                      }))
         .on_touch(Kind::playerpar, [](Self& self, Instance&) {
