@@ -17,6 +17,11 @@ void SoundDesk::play(Sound sound, int steps) {
     ends_[sound] = now_ + steps;
 }
 
+void SoundDesk::keep_playing(Sound sound, int steps) {
+    if (!playing(sound)) play(sound, steps);
+    held_now_.insert(sound);
+}
+
 void SoundDesk::stop(Sound sound) {
     stopped_.push_back(sound);
     if (ends_.erase(sound) == 0) return;
@@ -30,6 +35,18 @@ bool SoundDesk::playing(Sound sound) const {
 }
 
 std::vector<SoundChange> SoundDesk::finish_step() {
+    // The step clock may lag the device's, so the mixer hears of a loop while it is held, not only when
+    // the step of its end comes round.
+    std::erase_if(held_now_, [&](Sound sound) { return !playing(sound); });
+    for (const Sound sound : held_now_) {
+        if (!held_.contains(sound)) changes_.push_back({sound, SoundChange::Type::hold});
+    }
+    for (const Sound sound : held_) {
+        // A stopped sound has already been told.
+        if (!held_now_.contains(sound) && ends_.contains(sound))
+            changes_.push_back({sound, SoundChange::Type::release});
+    }
+    held_ = std::exchange(held_now_, {});
     ++now_;
     stopped_.clear();
     return std::exchange(changes_, {});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "runtime/ids.hpp"
@@ -12,7 +13,9 @@ namespace mossbay {
 struct SoundChange {
     enum class Type : std::uint8_t {
         start,
-        repeat,  ///< Started again in the step in which it ended: to be joined on without a gap.
+        repeat,   ///< Started again in the step in which it ended: to be joined on without a gap.
+        hold,     ///< Kept playing from now on: the mixer goes round its end without waiting for a repeat.
+        release,  ///< No longer kept playing: it ends at its end.
         stop,
     };
     Sound sound;
@@ -25,6 +28,8 @@ struct SoundChange {
 class SoundDesk {
 public:
     void play(Sound sound, int steps);
+    /// Plays it unless it is playing; called every step, it holds a loop.
+    void keep_playing(Sound sound, int steps);
     /// Beats every start of the same sound in this step, earlier or later.
     void stop(Sound sound);
     bool playing(Sound sound) const;
@@ -35,6 +40,8 @@ private:
     std::int64_t now_ = 0;
     std::map<Sound, std::int64_t> ends_;
     std::vector<Sound> stopped_;
+    std::set<Sound> held_;      ///< As the mixer was last told.
+    std::set<Sound> held_now_;  ///< Kept playing in this step.
     std::vector<SoundChange> changes_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mossbay {
 namespace {
@@ -20,33 +21,52 @@ std::int16_t limited(int sum) {
 
 }  // namespace
 
-void Voices::start(Sound sound, Samples samples, std::size_t lead) {
+bool Voices::take(SoundChange change) {
+    using enum SoundChange::Type;
+    Voice* const voice = newest(change.sound);
+    switch (change.type) {
+        case start: return true;
+        case repeat:
+            if (voice == nullptr) return true;
+            ++voice->repeats;
+            return false;
+        case hold:
+            if (voice != nullptr) voice->held = true;
+            return false;
+        case release:
+            if (voice == nullptr) return false;
+            voice->held = false;
+            // The game has let it end: a round begun before the game asked for it stops at once.
+            if (voice->repeats < 0) voices_.erase(voices_.begin() + (voice - voices_.data()));
+            return false;
+        case stop:
+            std::erase_if(voices_, [&](const Voice& playing) { return playing.sound == change.sound; });
+            return false;
+    }
+    return false;
+}
+
+void Voices::start(Sound sound, Samples samples) {
     if (samples->empty()) return;
+    // A loop that is started again while held goes round in its new copy.
+    bool held = false;
+    if (Voice* const older = newest(sound)) held = std::exchange(older->held, false);
     if (std::ranges::count(voices_, sound, &Voice::sound) >= most_copies)
         voices_.erase(std::ranges::find(voices_, sound, &Voice::sound));
-    voices_.push_back({.sound = sound, .samples = std::move(samples), .lead = lead});
+    voices_.push_back({.sound = sound, .samples = std::move(samples), .held = held});
 }
 
-bool Voices::repeat(Sound sound) {
-    const auto found = std::find_if(voices_.rbegin(), voices_.rend(),
-                                    [&](const Voice& voice) { return voice.sound == sound; });
-    if (found == voices_.rend()) return false;
-    ++found->repeats;
-    return true;
-}
-
-void Voices::stop(Sound sound) {
-    std::erase_if(voices_, [&](const Voice& voice) { return voice.sound == sound; });
+Voices::Voice* Voices::newest(Sound sound) {
+    const auto found = std::ranges::find(voices_.rbegin(), voices_.rend(), sound, &Voice::sound);
+    return found == voices_.rend() ? nullptr : &*found;
 }
 
 void Voices::mix(std::span<std::int16_t> out) {
     sum_.assign(out.size(), 0);
     for (Voice& voice : voices_) {
-        const std::size_t silent = std::min(voice.lead, out.size());
-        voice.lead -= silent;
-        for (std::size_t i = silent; i < out.size() && voice.place < voice.samples->size(); ++i) {
+        for (std::size_t i = 0; i < out.size() && voice.place < voice.samples->size(); ++i) {
             sum_[i] += (*voice.samples)[voice.place++];
-            if (voice.place == voice.samples->size() && voice.repeats > 0) {
+            if (voice.place == voice.samples->size() && (voice.held || voice.repeats > 0)) {
                 --voice.repeats;
                 voice.place = 0;
             }

@@ -14,21 +14,24 @@ using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
 /// Mixes the sounds that are playing, and joins a repeated one to its own end sample by sample.
 class Voices {
 public:
-    /// `lead` samples of silence come first: a track that lags a little is repeated before it runs out.
-    void start(Sound sound, Samples samples, std::size_t lead);
-    /// False if the sound has already run out.
-    bool repeat(Sound sound);
-    void stop(Sound sound);
+    /// Applies a change of the game's. True if the sound is to be started, with `start`.
+    bool take(SoundChange change);
+    void start(Sound sound, Samples samples);
     void mix(std::span<std::int16_t> out);
 
 private:
     struct Voice {
         Sound sound;
         Samples samples;
-        std::size_t lead = 0;
         std::size_t place = 0;
+        /// Goes round its end by itself, for the game's repeat comes when its steps do.
+        bool held = false;
+        /// Rounds asked for and not yet begun; below zero, rounds begun while held and not yet asked for.
         int repeats = 0;
     };
+
+    /// The newest copy of a sound, which the game's changes are about; null if it has run out.
+    Voice* newest(Sound sound);
 
     std::vector<Voice> voices_;
     std::vector<int> sum_;

@@ -121,9 +121,7 @@ bool World::shows(Kind kind, Sprite sprite) const {
 
 void World::play(Sound sound) { sounds_.play(sound, assets_.sound(sound).steps); }
 
-void World::keep_playing(Sound sound) {
-    if (!playing(sound)) play(sound);
-}
+void World::keep_playing(Sound sound) { sounds_.keep_playing(sound, assets_.sound(sound).steps); }
 
 void World::draw(Canvas& canvas) const {
     // Each view fills the screen, so the last visible one is all that would be seen.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/keys.hpp"
 #include "runtime/pacer.hpp"
 #include "runtime/voices.hpp"
@@ -32,23 +34,93 @@ TEST(Pacer, KeepsThirtyStepsASecondAndCatchesUpThreeAtMost) {
 }
 
 TEST(Voices, ARepeatJoinsWithoutAGapAndALoudSumDoesNotWrap) {
+    using enum SoundChange::Type;
     const auto tune = id_of<Sound>("tune");
     const auto bang = id_of<Sound>("bang");
     Voices voices;
-    voices.start(tune, std::make_shared<std::vector<std::int16_t>>(std::vector<std::int16_t>{1, 2, 3}), 1);
-    EXPECT_TRUE(voices.repeat(tune));
+    voices.start(tune, std::make_shared<std::vector<std::int16_t>>(std::vector<std::int16_t>{1, 2, 3}));
+    EXPECT_FALSE(voices.take({tune, repeat}));
     std::vector<std::int16_t> out(8);
     voices.mix(out);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{0, 1, 2, 3, 1, 2, 3, 0}));
-    EXPECT_FALSE(voices.repeat(tune));
+    EXPECT_EQ(out, (std::vector<std::int16_t>{1, 2, 3, 1, 2, 3, 0, 0}));
+    EXPECT_TRUE(voices.take({tune, repeat}));
 
-    for (int i = 0; i < 3; ++i)
-        voices.start(bang, std::make_shared<std::vector<std::int16_t>>(100, 30000), 0);
+    for (int i = 0; i < 3; ++i) voices.start(bang, std::make_shared<std::vector<std::int16_t>>(100, 30000));
     voices.mix(out);
     EXPECT_GT(out[0], 30000);
-    voices.stop(bang);
+    EXPECT_FALSE(voices.take({bang, stop}));
     voices.mix(out);
     EXPECT_EQ(out[0], 0);
+}
+
+/// The game's steps and the device's samples, each at its own pace.
+struct Session {
+    static constexpr std::size_t in_step = 22050 / steps_per_second;
+    static constexpr int steps = 3;
+    const Sound tune = id_of<Sound>("tune");
+    Samples samples = [] {
+        auto wave = std::make_shared<std::vector<std::int16_t>>(steps * in_step);
+        for (std::size_t i = 0; i < wave->size(); ++i) (*wave)[i] = static_cast<std::int16_t>(i % 251 + 1);
+        return wave;
+    }();
+    SoundDesk desk;
+    Voices voices;
+    std::vector<std::int16_t> heard;
+    int rounds_asked = 0;
+
+    void step(std::size_t device_samples) {
+        for (const SoundChange change : desk.finish_step()) {
+            if (change.type == SoundChange::Type::start || change.type == SoundChange::Type::repeat)
+                ++rounds_asked;
+            if (voices.take(change)) voices.start(change.sound, samples);
+        }
+        std::vector<std::int16_t> out(device_samples);
+        voices.mix(out);
+        heard.insert(heard.end(), out.begin(), out.end());
+    }
+    /// What was heard is the tune going round without a seam, and then silence.
+    std::size_t seamless_length() const {
+        std::size_t i = 0;
+        while (i < heard.size() && heard[i] == (*samples)[i % samples->size()]) ++i;
+        EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(i), heard.end(),
+                                [](std::int16_t sample) { return sample == 0; }))
+            << "a seam at sample " << i;
+        return i;
+    }
+};
+
+TEST(Voices, AHeldLoopGoesRoundWhateverTheStepsDoAndEndsWhenLetGoOrStopped) {
+    // Samples that the device takes in one step of the game: behind it, with it, ahead, far ahead.
+    for (const std::size_t device :
+         {Session::in_step - 35, Session::in_step, Session::in_step + 65, 2 * Session::in_step}) {
+        SCOPED_TRACE(device);
+        Session held;
+        for (int step = 0; step < 40; ++step) {
+            held.desk.keep_playing(held.tune, Session::steps);
+            held.step(device);
+        }
+        EXPECT_EQ(held.seamless_length(), held.heard.size());
+        // Let go, it finishes the round it is in or the rounds the game asked for, and begins no other.
+        const std::size_t length = held.samples->size();
+        const std::size_t rounds_begun = (held.heard.size() + length - 1) / length;
+        for (int step = 0; step < 2 * Session::steps; ++step) held.step(device);
+        EXPECT_FALSE(held.desk.playing(held.tune));
+        const std::size_t heard = held.seamless_length();
+        EXPECT_LE(heard, std::max(rounds_begun, static_cast<std::size_t>(held.rounds_asked)) * length);
+        // Where the device never ran ahead, every round the game asked for is heard to its end.
+        if (device <= Session::in_step) {
+            EXPECT_EQ(heard, static_cast<std::size_t>(held.rounds_asked) * length);
+        }
+
+        Session stopped;
+        for (int step = 0; step < 10; ++step) {
+            stopped.desk.keep_playing(stopped.tune, Session::steps);
+            stopped.step(device);
+        }
+        stopped.desk.stop(stopped.tune);
+        stopped.step(device);
+        EXPECT_EQ(stopped.seamless_length(), 10 * device);
+    }
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(Step, AStopBeatsAStartAndARestartAtTheEndIsARepeat) {
         run();
         for (const SoundChange change : world.sound_changes()) heard.push_back(change.type);
     }
-    EXPECT_EQ(heard, (std::vector{Type::start, Type::repeat, Type::stop}));
+    EXPECT_EQ(heard, (std::vector{Type::start, Type::hold, Type::repeat, Type::stop}));
     EXPECT_FALSE(world.playing(tune));
 }
 

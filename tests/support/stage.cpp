@@ -44,7 +44,8 @@ void Stage::run(int steps) {
     for (int i = 0; i < steps; ++i) {
         world.step(keyboard_.take());
         for (const SoundChange change : world.sound_changes()) {
-            if (change.type != SoundChange::Type::stop) started_.push_back(change.sound);
+            if (change.type == SoundChange::Type::start || change.type == SoundChange::Type::repeat)
+                started_.push_back(change.sound);
         }
     }
 }

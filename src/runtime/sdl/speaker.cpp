@@ -8,7 +8,6 @@ namespace mossbay::sdl {
 namespace {
 
 constexpr int sample_rate = 22050;
-constexpr std::size_t lead_of_tracks = sample_rate / 15;
 
 /// Tracks are long: they loop, and are not kept in memory once they stop.
 bool is_track(const SoundInfo& sound) { return sound.steps > 8 * steps_per_second; }
@@ -53,18 +52,16 @@ Samples Speaker::samples_of(Sound sound) {
 
 void Speaker::apply(const std::vector<SoundChange>& changes) {
     if (device_ == 0) return;
-    for (const auto [sound, type] : changes) {
+    for (const SoundChange change : changes) {
         SDL_LockAudioDevice(device_);
-        if (type == SoundChange::Type::stop) voices_.stop(sound);
-        const bool starts =
-            type == SoundChange::Type::start || (type == SoundChange::Type::repeat && !voices_.repeat(sound));
+        const bool starts = voices_.take(change);
         SDL_UnlockAudioDevice(device_);
         if (!starts) continue;
 
         // Read with the device running.
-        Samples samples = samples_of(sound);
+        Samples samples = samples_of(change.sound);
         SDL_LockAudioDevice(device_);
-        voices_.start(sound, std::move(samples), is_track(assets_.sound(sound)) ? lead_of_tracks : 0);
+        voices_.start(change.sound, std::move(samples));
         SDL_UnlockAudioDevice(device_);
     }
 }
