@@ -1,8 +1,10 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include "runtime/room_file.hpp"
 #include "runtime/snapshot_format.hpp"
@@ -11,6 +13,15 @@
 
 namespace mossbay::toy {
 namespace {
+
+/// Forks a process that does the work and ends with the status the work returns. It ends at once, so it
+/// never runs the test's clean-up, which would take away the folder the test is still looking at.
+template <typename Work>
+pid_t start_child(const Work& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work());
+    return child;
+}
 
 class Files : public Toy {
 protected:
@@ -100,6 +111,23 @@ TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
         EXPECT_FALSE(std::filesystem::exists(folder.path() + "/game.new"));
     }
 
+    // The disk fills part-way through the draft.
+    const std::string disk_full = "mossbay: cannot save " + folder.path() + "/game: File too large\n";
+    const pid_t saver = start_child([&] {
+        complaints.str("");
+        static_cast<void>(signal(SIGXFSZ, SIG_IGN));
+        const rlimit a_few_bytes{.rlim_cur = 64, .rlim_max = 64};
+        static_cast<void>(setrlimit(RLIMIT_FSIZE, &a_few_bytes));
+        files.write("game", altered([](InstanceState& /*cat*/) {}));
+        return complaints.str() == disk_full ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    ASSERT_GE(saver, 0);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(files.read("game"), good);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "/game.new")));
+
     // Something that cannot be taken away stands at the draft's name.
     std::filesystem::create_directories(folder.path() + "/game.new/inside");
     files.write("game", altered([](InstanceState& /*cat*/) {}));
@@ -143,12 +171,11 @@ TEST_F(Files, AProcessKilledWhileSavingLeavesALoadableFile) {
     Snapshot game = busy_game();
     files.write("game", game);
     for (unsigned round = 0; round < 200; ++round) {
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
+        const pid_t saver = start_child([&]() -> int {
             static_cast<void>(raise(SIGSTOP));
             for (;; ++game.score) files.write("game", game);
-        }
+        });
+        ASSERT_GE(saver, 0);
         waitpid(saver, nullptr, WUNTRACED);
         kill(saver, SIGCONT);
         usleep(round * 25);
