@@ -72,9 +72,6 @@ void define_stepfather(Catalog& catalog) {
                        !in_dialogue(world) && !world.exists(Kind::clown2drill);
             },
             creates(Kind::killerdia5)));
-
-    // The date, Christmas 1976, which stays at the room's corner.
-    catalog.define(Kind::later4, plain(spr_later4, depths::in_front));
 }
 
 }  // namespace

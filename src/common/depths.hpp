@@ -22,6 +22,7 @@ inline constexpr int filter = -20;
 inline constexpr int smog = -24;
 inline constexpr int infrared_filter = -26;
 inline constexpr int infrared_glow = -30;
+inline constexpr int date_stamp = -40;  ///< Over the picture, under all that the game says.
 inline constexpr int prompt = -45;
 inline constexpr int hud = -50;
 inline constexpr int icon = -52;

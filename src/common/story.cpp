@@ -1,5 +1,7 @@
 #include "common/story.hpp"
 
+#include <algorithm>
+
 #include "names/assets.hpp"
 #include "names/kinds.hpp"
 
@@ -36,6 +38,12 @@ bool player_hidden(const World& world) { return world.has(Kind::basichud, Var::h
 bool holds(const World& world, Kind icon) { return world.exactly_one(icon); }
 
 bool in_dialogue(const World& world) { return world.exists(Kind::dialoguepar); }
+
+bool in_scene(const World& world) {
+    return world.exists(Kind::killview2) ||
+           std::ranges::any_of(world.instances(Kind::dialoguepar),
+                               [](const Instance* open) { return open->kind != Kind::dialoguepar; });
+}
 
 void lock_player(World& world) { world.create(Kind::dialoguepar); }
 

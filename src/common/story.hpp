@@ -33,6 +33,8 @@ bool holds(const World& world, Kind icon);
 
 /// While a scene or a lock exists.
 bool in_dialogue(const World& world);
+/// While a scene is open, or the bars of one that is only watched frame the view. A bare lock is no scene.
+bool in_scene(const World& world);
 /// Freezes the player with a bare dialogue lock.
 void lock_player(World& world);
 /// Removes every lock, and ends every open scene.

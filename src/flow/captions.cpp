@@ -38,6 +38,17 @@ Behaviour late_caption(Sprite sprite, Point place) {
         }));
 }
 
+/// A camera's date, left at the room's corner as the view moves on. It shows only while it is whole on
+/// the screen, and not through a scene, whose bars and box would cut it.
+Behaviour date_stamp(Sprite sprite) {
+    return Behaviour().sprite(sprite).depth(depths::date_stamp).look([](const Self& self, Painter& painter) {
+        const World& world = self.world();
+        const Box stamp = world.assets().sprite(self.sprite).bounds().moved(self.position());
+        if (in_scene(world) || !world.view(0).box().contains(stamp)) return;
+        painter.sprite(self.sprite, self.position());
+    });
+}
+
 }  // namespace
 
 void define_captions(Catalog& catalog) {
@@ -50,8 +61,9 @@ void define_captions(Catalog& catalog) {
     });
     catalog.define(Kind::time, caption_card(spr_time)).on_destroy(creates(Kind::parkdia));
     catalog.define(Kind::time2, caption_card(spr_time2)).on_destroy(creates(Kind::shotgun_ui));
-    // The last act's hour, a little after the father's. It stays at the room's corner and scrolls away.
-    catalog.define(Kind::time3).sprite(spr_time3).depth(depths::card);
+    // The last act's hour, a little after the father's, and the boy's Christmas.
+    catalog.define(Kind::time3, date_stamp(spr_time3));
+    catalog.define(Kind::later4, date_stamp(spr_later4));
 
     catalog.define(Kind::somewhere, late_caption(spr_somewhere, {256, 128}))
         .with(after(leave, 550, creates(Kind::fade_out_medium)));

@@ -27,7 +27,8 @@ void define_overlays(Catalog& catalog) {
                 painter.fill(spr_hud_vignette);
                 painter.fill(spr_hud_corner_marks);
             }
-            if (self[Var::hide] == 1) painter.sprite(spr_hud_hidden, in_view(self, {458, 16}));
+            if (self[Var::hide] == 1 && !in_scene(self.world()))
+                painter.sprite(spr_hud_hidden, in_view(self, {458, 16}));
         });
     catalog.define(Kind::hidepar, marker());
 

@@ -37,6 +37,12 @@ struct Box {
                below(other.top, bottom);
     }
 
+    /// The other lies wholly inside; edges may be shared.
+    constexpr bool contains(const Box& other) const {
+        return !below(other.left, left) && !above(other.right, right) && !below(other.top, top) &&
+               !above(other.bottom, bottom);
+    }
+
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 

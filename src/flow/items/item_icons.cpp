@@ -42,9 +42,13 @@ constexpr Icon carried[] = {
 
 }  // namespace
 
+bool icon_shown(const Self& self, const Condition& shown) {
+    return !in_scene(self.world()) && (!shown || shown(self));
+}
+
 Behaviour item_icon(Sprite sprite, int slot, const Condition& shown) {
     return Behaviour().sprite(sprite).depth(depths::icon).look([=](const Self& self, Painter& painter) {
-        if (shown && !shown(self)) return;
+        if (!icon_shown(self, shown)) return;
         const Point corner = in_view(self, {16.0 + 46 * slot, 16});
         painter.sprite(spr_icon_plate, corner);
         painter.sprite(sprite, corner);

@@ -13,7 +13,9 @@ Behaviour lying(Sprite sprite, double range = 60, const Condition& when = {});
 Action gives(Kind icon, Sound sound, int music_stage = 0);
 
 /// Shows its picture, some 40 pixels square and laid out from its top left corner, in a slot of the HUD.
-/// It is always shown unless a condition is given.
+/// It is always shown unless a condition is given, but never in a scene, whose bars would cut it.
 Behaviour item_icon(Sprite sprite, int slot, const Condition& shown = {});
+/// Whether an icon with that condition is drawn now.
+bool icon_shown(const Self& self, const Condition& shown);
 
 }  // namespace mossbay

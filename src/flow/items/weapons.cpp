@@ -20,7 +20,8 @@ Behaviour ammunition_counter(Sprite sprite, int rounds, const Condition& shown, 
         .survives()
         .with(starts_with(Var::shells, rounds))
         .on_draw([=](const Self& self, Painter& painter) {
-            if (shown(self)) painter.text(std::to_string(self[Var::shells]), in_view(self, place), style);
+            if (icon_shown(self, shown))
+                painter.text(std::to_string(self[Var::shells]), in_view(self, place), style);
         });
 }
 
