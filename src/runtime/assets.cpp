@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -86,32 +87,26 @@ void read_table(const fs::path& file, std::size_t fields, ReadRow read_row) {
     }
 }
 
-/// The first and the last bytes of a file, and its size, read without what lies between.
-struct Ends {
-    std::string head;
-    std::string tail;
+/// The first bytes of a file, and its size, read without what follows.
+struct Start {
+    std::string bytes;
     std::uintmax_t size = 0;
 };
 
-std::optional<Ends> ends_of(const fs::path& file, std::size_t head_size, std::size_t tail_size) {
+std::optional<Start> start_of(const fs::path& file, std::size_t most) {
     const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) return std::nullopt;
     struct stat status {};
-    Ends ends;
-    bool read_whole = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
-    if (read_whole) {
-        ends.size = static_cast<std::uintmax_t>(status.st_size);
-        const auto read = [&](std::string& bytes, std::size_t wanted, bool from_end) {
-            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(wanted, ends.size)));
-            const auto from = static_cast<off_t>(from_end ? ends.size - bytes.size() : 0);
-            read_whole = read_whole && pread(handle, bytes.data(), bytes.size(), from) ==
-                                           static_cast<ssize_t>(bytes.size());
-        };
-        read(ends.head, head_size, false);
-        read(ends.tail, tail_size, true);
+    Start start;
+    bool read = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) {
+        start.size = static_cast<std::uintmax_t>(status.st_size);
+        start.bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(most, start.size)));
+        read = pread(handle, start.bytes.data(), start.bytes.size(), 0) ==
+               static_cast<ssize_t>(start.bytes.size());
     }
     close(handle);
-    return read_whole ? std::optional(ends) : std::nullopt;
+    return read ? std::optional(start) : std::nullopt;
 }
 
 std::uint32_t read_big_endian(std::string_view bytes) {
@@ -134,27 +129,50 @@ std::string little_endian(std::uint32_t value, int size) {
 
 /// The signature, and the start of the header chunk, which holds the width and the height.
 constexpr auto png_start = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
-constexpr auto png_end = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
+constexpr std::size_t png_signature_size = 8;
 
-/// A sheet is as large as its row says, and ends whole. Its pixels are read only when it is drawn.
+/// Each chunk of a sheet is whole and as its checksum says, and the last is its end. The pixels are
+/// read only when it is drawn, and a byte damaged among them would stop the game there.
+void check_chunks(std::string_view bytes, const std::string& shown, const Place& row) {
+    for (std::string_view rest = bytes.substr(png_signature_size);;) {
+        constexpr std::size_t framing = 12;  // The length, the type, and the checksum.
+        if (rest.size() < framing) row.fail(shown + " is cut short");
+        const std::uint32_t length = read_big_endian(rest);
+        if (length > rest.size() - framing) row.fail(shown + " is cut short");
+        const std::string_view chunk = rest.substr(4, 4 + std::size_t{length});
+        const uLong sum =
+            crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+        if (sum != read_big_endian(rest.substr(8 + std::size_t{length}))) row.fail(shown + " is damaged");
+        rest.remove_prefix(framing + length);
+        if (chunk.starts_with("IEND")) {
+            if (!rest.empty()) row.fail(shown + " is damaged");
+            return;
+        }
+    }
+}
+
+/// A sheet is as large as its row says, and whole.
 void check_sheet(const fs::path& folder, const SpriteInfo& info, const Place& row) {
     const std::string shown = "sprites/" + info.name + ".png";
-    const auto found = ends_of(folder / shown, png_start.size() + 8, png_end.size());
-    if (!found) row.fail("cannot read " + shown);
-    const Ends& ends = *found;
-    if (!ends.head.starts_with(png_start)) row.fail(shown + " is not a picture");
-    if (ends.tail != png_end || ends.size < ends.head.size() + ends.tail.size())
-        row.fail(shown + " is cut short");
-    const std::uint32_t width = read_big_endian(ends.head.substr(png_start.size()));
-    const std::uint32_t height = read_big_endian(ends.head.substr(png_start.size() + 4));
     const std::int64_t rows = (info.frames + info.columns - 1) / info.columns;
     const std::int64_t wanted_width = std::int64_t{info.columns} * info.width;
     const std::int64_t wanted_height = rows * info.height;
+    // Packed as badly as can be, its pixels take a little more room than they do unpacked.
+    const auto largest = static_cast<std::size_t>(2 * wanted_height * (1 + 4 * wanted_width) + (1 << 20));
+    const auto file = start_of(folder / shown, largest);
+    if (!file) row.fail("cannot read " + shown);
+    if (file->size > largest) row.fail(shown + " is larger than a sheet of its size can be");
+    const std::string_view bytes = file->bytes;
+    if (!bytes.starts_with(png_start)) row.fail(shown + " is not a picture");
+    if (bytes.size() < png_start.size() + 8) row.fail(shown + " is cut short");
+    const std::uint32_t width = read_big_endian(bytes.substr(png_start.size()));
+    const std::uint32_t height = read_big_endian(bytes.substr(png_start.size() + 4));
     if (width != wanted_width || height != wanted_height) {
         row.fail(shown + " is " + std::to_string(width) + " by " + std::to_string(height) +
                  ", where its row makes " + std::to_string(wanted_width) + " by " +
                  std::to_string(wanted_height));
     }
+    check_chunks(bytes, shown, row);
 }
 
 /// As the baker writes it: the format, and the length of the samples that follow.
@@ -169,9 +187,9 @@ std::string wave_header(std::uint32_t samples) {
 void check_sound(const fs::path& folder, const std::string& name, int samples, const Place& row) {
     const std::string shown = "sounds/" + name + ".wav";
     const std::string wanted = wave_header(static_cast<std::uint32_t>(samples));
-    const auto ends = ends_of(folder / shown, wanted.size(), 0);
-    if (!ends) row.fail("cannot read " + shown);
-    const std::string_view head = ends->head;
+    const auto file = start_of(folder / shown, wanted.size());
+    if (!file) row.fail("cannot read " + shown);
+    const std::string_view head = file->bytes;
     constexpr std::size_t length_at = 40;
     if (head.size() < wanted.size()) row.fail(shown + " is cut short");
     if (!head.starts_with("RIFF") ||
@@ -182,8 +200,8 @@ void check_sound(const fs::path& folder, const std::string& name, int samples, c
         row.fail(shown + " holds " + std::to_string(held) + " samples, where its row says " +
                  std::to_string(samples));
     }
-    if (ends->size < wanted.size() + 2 * std::uintmax_t{held}) row.fail(shown + " is cut short");
-    if (ends->size > wanted.size() + 2 * std::uintmax_t{held} || head != wanted)
+    if (file->size < wanted.size() + 2 * std::uintmax_t{held}) row.fail(shown + " is cut short");
+    if (file->size > wanted.size() + 2 * std::uintmax_t{held} || head != wanted)
         row.fail(shown + " is damaged");
 }
 

@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <functional>
 
 #include "runtime/toy.hpp"
@@ -26,10 +28,18 @@ std::string little_endian(std::uint32_t value, int size) {
     return bytes;
 }
 
-/// All of a sheet that is read before it is drawn: its header, and its last chunk.
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string summed = type + data;
+    const uLong sum =
+        crc32(0, reinterpret_cast<const Bytef*>(summed.data()), static_cast<uInt>(summed.size()));
+    return big_endian(static_cast<std::uint32_t>(data.size())) + summed +
+           big_endian(static_cast<std::uint32_t>(sum));
+}
+
+/// As a sheet is framed: its header, its pixels (made up, for they are read only when it is drawn), its end.
 std::string sheet(std::uint32_t width, std::uint32_t height) {
-    return "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s + big_endian(width) + big_endian(height) + "\x08\x06\0\0\0"s +
-           big_endian(0) + "\0\0\0\0IEND\xae\x42\x60\x82"s;
+    return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", big_endian(width) + big_endian(height) + "\x08\x06\0\0\0"s) +
+           chunk("IDAT", "pixels") + chunk("IEND", "");
 }
 
 std::string sound(std::uint32_t samples, int channels = 1) {
@@ -120,6 +130,13 @@ TEST_F(BakedFiles, ADamagedOneIsRefusedInOneLineThatNamesFileAndRow) {
         {"sprites.tsv", becoming(four_row), "sprites.tsv: two is missing"},
         {"sprites/four.png", cut_by(1), "sprites.tsv:1: sprites/four.png is cut short"},
         {"sprites/four.png", becoming("a shopping list"), "sprites.tsv:1: sprites/four.png is not a picture"},
+        {"sprites/four.png", replacing("pixels", "pixe1s"), "sprites.tsv:1: sprites/four.png is damaged"},
+        {"sprites/four.png", replacing(big_endian(6) + "IDAT", big_endian(600) + "IDAT"),
+         "sprites.tsv:1: sprites/four.png is cut short"},
+        {"sprites/four.png", [](const std::string& whole) { return whole + "more"; },
+         "sprites.tsv:1: sprites/four.png is damaged"},
+        {"sprites/four.png", [](const std::string& whole) { return whole + std::string(4 << 20, '\0'); },
+         "sprites.tsv:1: sprites/four.png is larger than a sheet of its size can be"},
         {"sprites/two.png", becoming(sheet(20, 20)),
          "sprites.tsv:2: sprites/two.png is 20 by 20, where its row makes 40 by 20"},
         {"sprites/two.png", removed, "sprites.tsv:2: cannot read sprites/two.png"},
