@@ -18,8 +18,11 @@ constexpr std::string_view magic = "MOSSBAY\n";
 constexpr std::uint32_t version = 1;
 constexpr std::uint32_t longest_body = 32U << 20U;
 
-// Far beyond anything that play produces, and small enough that no rule overflows on it. The story
-// keeps everything within 10,000 pixels of its room and moves nothing faster than 70 pixels a step.
+// Far beyond anything that play saves, and small enough that no rule overflows on it. What the story
+// saves lies within 10,000 pixels of its room and moves slower than 70 pixels a step. Left alone, a few
+// things that have gone out of sight run on: the coaster's cars, rolling, pass a million pixels some
+// four minutes after they have left the ride, and the dancers walking off the club's floor in an hour
+// and a half; neither room is kept or saved once the player has gone on.
 constexpr int largest_whole = 100'000'000;
 constexpr double farthest = 1e6;
 constexpr double fastest = 1000;
