@@ -54,7 +54,7 @@ TEST(Voices, ARepeatJoinsWithoutAGapAndALoudSumDoesNotWrap) {
 }
 
 /// The game's steps and the device's samples, each at its own pace.
-struct Session {
+struct Playback {
     static constexpr std::size_t in_step = 22050 / steps_per_second;
     static constexpr int steps = 3;
     const Sound tune = id_of<Sound>("tune");
@@ -92,29 +92,29 @@ struct Session {
 TEST(Voices, AHeldLoopGoesRoundWhateverTheStepsDoAndEndsWhenLetGoOrStopped) {
     // Samples that the device takes in one step of the game: behind it, with it, ahead, far ahead.
     for (const std::size_t device :
-         {Session::in_step - 35, Session::in_step, Session::in_step + 65, 2 * Session::in_step}) {
+         {Playback::in_step - 35, Playback::in_step, Playback::in_step + 65, 2 * Playback::in_step}) {
         SCOPED_TRACE(device);
-        Session held;
+        Playback held;
         for (int step = 0; step < 40; ++step) {
-            held.desk.keep_playing(held.tune, Session::steps);
+            held.desk.keep_playing(held.tune, Playback::steps);
             held.step(device);
         }
         EXPECT_EQ(held.seamless_length(), held.heard.size());
         // Let go, it finishes the round it is in or the rounds the game asked for, and begins no other.
         const std::size_t length = held.samples->size();
         const std::size_t rounds_begun = (held.heard.size() + length - 1) / length;
-        for (int step = 0; step < 2 * Session::steps; ++step) held.step(device);
+        for (int step = 0; step < 2 * Playback::steps; ++step) held.step(device);
         EXPECT_FALSE(held.desk.playing(held.tune));
         const std::size_t heard = held.seamless_length();
         EXPECT_LE(heard, std::max(rounds_begun, static_cast<std::size_t>(held.rounds_asked)) * length);
         // Where the device never ran ahead, every round the game asked for is heard to its end.
-        if (device <= Session::in_step) {
+        if (device <= Playback::in_step) {
             EXPECT_EQ(heard, static_cast<std::size_t>(held.rounds_asked) * length);
         }
 
-        Session stopped;
+        Playback stopped;
         for (int step = 0; step < 10; ++step) {
-            stopped.desk.keep_playing(stopped.tune, Session::steps);
+            stopped.desk.keep_playing(stopped.tune, Playback::steps);
             stopped.step(device);
         }
         stopped.desk.stop(stopped.tune);
