@@ -13,7 +13,7 @@ Instance& first(World& world, Kind kind) { return *world.all(kind).begin(); }
 const std::set<Sprite> woods_gunmen_pictures{
     spr_mob4,   spr_mob4w,     spr_mob4look, spr_mob4gun,   spr_mob4guns,   spr_mob1die,
     spr_mob4b,  spr_mob4blook, spr_mob4bgun, spr_mob4bguns, spr_mob4b_shot, spr_mob4c,
-    spr_mob4cw, spr_mob4clook, spr_mob4cgun, spr_mob4cguns, spr_mob4c_shot,
+    spr_mob4cw, spr_mob4clook, spr_mob4cgun, spr_mob4cguns, spr_mob4c_shot, spr_mob4_shot,
 };
 
 /// What the screen shows of the woods' gunmen.
@@ -55,10 +55,10 @@ TEST(Dress, TheGunmenInTheWoodsAreThreeMenFromFirstToLastPicture) {
     for (const Sprite known : {spr_mob4, spr_mob4look, spr_mob4gun, spr_mob4guns, spr_mob1die}) {
         line_up(gunmen, known, stage.world);
         const std::set<Sprite> drawn = gunmen_drawn(stage);
-        ;
         const std::string& name = game_assets().sprite(known).name;
         EXPECT_EQ(drawn.size(), 3U) << name;
-        EXPECT_TRUE(drawn.contains(known)) << name;
+        // The rules' fall is the club's gunman's, shot long before: none of these three falls in his clothes.
+        EXPECT_EQ(drawn.contains(known), known != spr_mob1die) << name;
     }
 }
 

@@ -69,23 +69,24 @@ Behaviour duels(const Gunman& gunman) {
 }
 
 /// The three gunmen in the woods are three men. Their rules know one set of pictures; each man is drawn
-/// in his own clothes, frame for frame, by his `dress`: 0 the man in the grey suit, whose clothes they
-/// are, 1 the lookout from Divir's table, 2 the young one.
+/// in his own clothes, frame for frame, by his `dress`: 0 the man in the brown suit, 1 the lookout from
+/// Divir's table, 2 the young one. The rules' pictures are the first man's, but for the fall, which they
+/// share with the gunman at the club's bar.
 struct Clothes {
-    Sprite known;                  ///< What the rules show.
-    std::array<Sprite, 2> others;  ///< The same on the lookout and on the young one.
+    Sprite known;                ///< What the rules show.
+    std::array<Sprite, 3> worn;  ///< The same on each man; none where it is the rules' own.
 };
 
 constexpr std::array woods_gunmen_clothes{
-    Clothes{spr_mob4, {spr_mob4b, spr_mob4c}},
-    Clothes{spr_mob4w, {Sprite::none, spr_mob4cw}},  // The lookout never walks.
-    Clothes{spr_mob4look, {spr_mob4blook, spr_mob4clook}},
-    Clothes{spr_mob4gun, {spr_mob4bgun, spr_mob4cgun}},
-    Clothes{spr_mob4guns, {spr_mob4bguns, spr_mob4cguns}},
-    Clothes{spr_mob1die, {spr_mob4b_shot, spr_mob4c_shot}},
+    Clothes{spr_mob4, {Sprite::none, spr_mob4b, spr_mob4c}},
+    Clothes{spr_mob4w, {Sprite::none, Sprite::none, spr_mob4cw}},  // The lookout never walks.
+    Clothes{spr_mob4look, {Sprite::none, spr_mob4blook, spr_mob4clook}},
+    Clothes{spr_mob4gun, {Sprite::none, spr_mob4bgun, spr_mob4cgun}},
+    Clothes{spr_mob4guns, {Sprite::none, spr_mob4bguns, spr_mob4cguns}},
+    Clothes{spr_mob1die, {spr_mob4_shot, spr_mob4b_shot, spr_mob4c_shot}},
 };
 
-/// The lookout waits by the cars. The two in the corn are the man in the grey suit and the young one,
+/// The lookout waits by the cars. The two in the corn are the man in the brown suit and the young one,
 /// in the order that the room lists them.
 constexpr int lookout = 1;
 constexpr std::array walkers_in_the_corn{0, 2};
@@ -93,9 +94,8 @@ constexpr std::array walkers_in_the_corn{0, 2};
 Sprite woods_gunman_dress(const Self& self) {
     const auto dress = static_cast<std::size_t>(self[Var::dress]);
     const auto* const clothes = std::ranges::find(woods_gunmen_clothes, self.sprite, &Clothes::known);
-    if (dress == 0 || clothes == woods_gunmen_clothes.end() || dress > clothes->others.size())
-        return self.sprite;
-    const Sprite worn = clothes->others.at(dress - 1);
+    if (clothes == woods_gunmen_clothes.end() || dress >= clothes->worn.size()) return self.sprite;
+    const Sprite worn = clothes->worn.at(dress);
     return worn == Sprite::none ? self.sprite : worn;
 }
 
