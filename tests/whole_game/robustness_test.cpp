@@ -45,6 +45,17 @@ std::string difference(const World& one, const World& other) {
 
 class InEachAct : public testing::TestWithParam<std::size_t> {};
 
+/// Resumes the moment and plays on for 100 steps of random keys, drawing every tenth.
+void plays_on_random_keys(const Snapshot& moment) {
+    Resumed game(moment, 1);
+    Monkey monkey(1);
+    Recorder screen;
+    for (int step = 0; step < 100; ++step) {
+        ASSERT_NO_THROW(game.world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr))
+            << game.world.plan().name;
+    }
+}
+
 TEST_P(InEachAct, ALoadedSnapshotRunsOnAsTheWorldThatWroteIt) {
     // A twin is split off in every room, and every so often, and follows the same keys.
     struct Twinning : walkthrough::Onlooker {
@@ -173,13 +184,7 @@ TEST_P(InEachAct, AbsurdVariablesInASoundFileRunOn) {
             for (InstanceState& instance : moment.current.instances) {
                 std::ranges::fill(instance.variables, absurd);
             }
-            Resumed game(moment, 1);
-            Monkey monkey(1);
-            Recorder screen;
-            for (int step = 0; step < 100; ++step) {
-                ASSERT_NO_THROW(game.world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr))
-                    << game.world.plan().name;
-            }
+            plays_on_random_keys(moment);
         }
     }
 }
@@ -194,13 +199,7 @@ TEST_P(InEachAct, TheUtmostPlacesSpeedsAndPicturesThatAFileMayHoldRunOn) {
                     sign * 1e6;
                 instance.alpha = sign * 1e6;
             }
-            Resumed game(decoded(encoded(moment)), 1);
-            Monkey monkey(1);
-            Recorder screen;
-            for (int step = 0; step < 100; ++step) {
-                ASSERT_NO_THROW(game.world.step(monkey.next_keys(), step % 10 == 0 ? &screen : nullptr))
-                    << game.world.plan().name;
-            }
+            plays_on_random_keys(decoded(encoded(moment)));
         }
     }
 }
