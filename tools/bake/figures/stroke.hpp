@@ -20,7 +20,8 @@ struct Paint {
     Kind kind = Kind::colour;
     Dye dye;
     int tone = 0;
-    bool flat = false;  ///< The part's shading leaves it alone.
+    bool flat = false;      ///< The part's shading leaves it alone.
+    bool dithered = false;  ///< It lands on every other pixel, in a checkerboard.
 };
 
 enum class Form { area, oval, taper, bar, line, disc, pixel, grid };
