@@ -88,7 +88,7 @@ TEST_F(Figures, ASecondFigureSharesTheFloorAndMayFaceLeft) {
     EXPECT_EQ(second.top, alone.top + 4);
 }
 
-TEST_F(Figures, ADitheredPaintLandsOnEveryOtherPixel) {
+TEST_F(Figures, ADitheredPaintLandsOnHalfTheCheckerboard) {
     const Colour fire = palette.find("room-sun")->at(4);
     const Colour ember = palette.find("room-sun")->at(2);
     const auto count = [](const Image& image, Colour colour) {
@@ -110,6 +110,12 @@ TEST_F(Figures, ADitheredPaintLandsOnEveryOtherPixel) {
         EXPECT_EQ(touching, 0) << "two pixels of the first colour side by side";
     }
     EXPECT_EQ(count(half, ember), fire_in_whole - count(half, fire));
+
+    const Colour white = palette.find("room-sun")->at(6);
+    const Image both = bake(disc + "spot 6 room-sun2~ 0,-60\nspot 6 room-sun6~~ 0,-60").frames[0];
+    EXPECT_EQ(count(both, fire), 0) << "the two halves of the checkerboard cover it all";
+    EXPECT_EQ(count(both, ember), count(half, ember));
+    EXPECT_EQ(count(both, white), fire_in_whole - count(half, ember));
 }
 
 TEST_F(Figures, AHighlightKeepsTheFigureAndItsDetailAndRimsIt) {

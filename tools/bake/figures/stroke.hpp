@@ -20,8 +20,10 @@ struct Paint {
     Kind kind = Kind::colour;
     Dye dye;
     int tone = 0;
-    bool flat = false;      ///< The part's shading leaves it alone.
-    bool dithered = false;  ///< It lands on every other pixel, in a checkerboard.
+    bool flat = false;  ///< The part's shading leaves it alone.
+    /// It lands on every other pixel, in a checkerboard: 1 on the squares where x + y is even, 2 on the
+    /// others.
+    int dither = 0;
 };
 
 enum class Form { area, oval, taper, bar, line, disc, pixel, grid };
