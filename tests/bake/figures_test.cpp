@@ -103,7 +103,7 @@ TEST_F(Figures, ADitheredPaintLandsOnHalfTheCheckerboard) {
     const Image thinned = bake(disc + "spot 6 cut~ 0,-60").frames[0];
     const int fire_in_whole = count(whole, fire);
     for (const Image* image : {&half, &thinned}) {
-        EXPECT_NEAR(count(*image, fire), fire_in_whole / 2, 2);
+        EXPECT_NEAR(count(*image, fire), fire_in_whole / 2.0, 2);
         int touching = 0;
         Area{1, 0, image->width(), image->height()}.for_each(
             [&](int x, int y) { touching += image->at(x, y) == fire && image->at(x - 1, y) == fire; });
