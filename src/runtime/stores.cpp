@@ -127,9 +127,10 @@ void remove_dead_drafts(const std::string& folder, const std::string& path) {
     }
 }
 
-/// Read from one open file, for another game may put a new one in its place meanwhile.
+/// Read from one open file, for another game may put a new one in its place meanwhile. It is opened
+/// without waiting, in case it is a pipe.
 std::string contents_of(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     return file.read(longest_file);
 }
 

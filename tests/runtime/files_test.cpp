@@ -85,6 +85,9 @@ TEST_F(Files, AnUnsoundFileIsRefusedInOneLineAndLeftAlone) {
     }
     EXPECT_FALSE(files.read("missing"));
     EXPECT_EQ(complaints_made(), ++refused);
+    ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(files.read("pipe"));
+    EXPECT_EQ(complaints_made(), ++refused);
 }
 
 TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
