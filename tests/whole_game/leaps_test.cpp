@@ -348,6 +348,10 @@ const std::vector<Excuse> excuses{
      Kind::shield_item,
      {12, 16},
      "the riot shield is driven up and out with the father's bash, as his arms are"},
+    {rm_chapter14cell2,
+     Kind::amanda_playable,
+     {8, 0},
+     "Amanda's last blow breaks the lock, in the swing she has struck with all along"},
     {rm_chapter20gate,
      Kind::clownwalk,
      {12, 0},
@@ -361,9 +365,7 @@ const std::vector<Excuse> to_mend{
      {14, 48},
      "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
     {rm_chapter7back, Kind::dadaim5, {12, 0}, "the father stands up from the table where he did not sit"},
-    {rm_chapter11cell, Kind::dadjail, {9, 0}, "the father stands up off his bench beside where he sat"},
     {rm_chapter11yard, Kind::shield_item, {23, 0}, "the riot shield is taken up across the father's chest"},
-    {rm_chapter14cell2, Kind::amanda_playable, {8, 0}, "Amanda raises the pipe beside where she stood"},
     {rm_chapter15woods3, Kind::mob4sword, {2, 16}, "the swordsman drops into the ground as he lands"},
     {rm_chapter15road, Kind::divir3, {5, 16}, "Divir drops into the ground as he lands"},
     {rm_chapter17warehouse3,
@@ -372,11 +374,6 @@ const std::vector<Excuse> to_mend{
      "Amanda, cut loose, stands up below where she hung"},
     {rm_chapter19throne, Kind::dadcarry, {9, 12}, "the father lifts the killer and is lifted off the floor"},
     {rm_chapter20dragon, Kind::copfall, {13, 9}, "the detective is thrown ahead of where he was hit"},
-    {rm_chapter20circus, Kind::dadstun, {12, 0}, "the father reels back from beside where he struck"},
-    {rm_chapter20circus,
-     Kind::copgun2,
-     {16, 0},
-     "the detective aims the pistol from beside where he picked it up"},
 };
 
 const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {

@@ -135,6 +135,8 @@ void define_pistol(Catalog& catalog) {
         if (const Instance* mark = world.first(Kind::copsp)) {
             for (Instance& form : world.all(Kind::playerpar)) {
                 step_into_place(form, mark->x);
+                // He aims from where he knelt, a little ahead of where he picked the pistol up.
+                starts_off_by(form, 15);
                 form.y = mark->y;
             }
         }
