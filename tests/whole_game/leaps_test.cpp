@@ -335,6 +335,28 @@ private:
     std::size_t act_ = 0;
 };
 
+TEST(LeapWatch, SeesAFigureSetInPlaceAtOnceButNotOneThatStepsThere) {
+    Stage stage;
+    Instance& officer = stage.world.create(Kind::cop1out, {200, 168});
+    LeapWatch watch;
+    const auto run = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            stage.run();
+            watch.stepped(stage.world, {});
+        }
+    };
+    run(2);
+    step_into_place(officer, 240);
+    run(10);
+    EXPECT_TRUE(watch.leaps.empty());
+
+    officer.x = 200;
+    run(1);
+    ASSERT_EQ(watch.leaps.size(), 1U);
+    EXPECT_EQ(std::lround(watch.leaps[0].by.x), -40);
+    EXPECT_EQ(watch.leaps[0].is, Kind::cop1out);
+}
+
 /// A leap that is no fault of the drawing, up to that size.
 struct Excuse {
     Room room;
