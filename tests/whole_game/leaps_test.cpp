@@ -391,7 +391,6 @@ const std::vector<Excuse> to_mend{
      {14, 48},
      "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
     {rm_chapter7back, Kind::dadaim5, {12, 0}, "the father stands up from the table where he did not sit"},
-    {rm_chapter11yard, Kind::shield_item, {23, 0}, "the riot shield is taken up across the father's chest"},
     {rm_chapter15woods3, Kind::mob4sword, {2, 16}, "the swordsman drops into the ground as he lands"},
     {rm_chapter15road, Kind::divir3, {5, 16}, "Divir drops into the ground as he lands"},
     {rm_chapter17warehouse3,
@@ -409,7 +408,7 @@ const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {
 }
 
 TEST(Story, MovesNoFigureByLeaps) {
-    std::set<const Excuse*> still_found;
+    std::set<const Excuse*> met;
     for (const bool spares : {false, true}) {
         LeapWatch watch;
         MemoryStore store;
@@ -417,16 +416,17 @@ TEST(Story, MovesNoFigureByLeaps) {
         Pilot pilot(world, spares, &watch);
         play_story(pilot);
         for (const Leap& leap : watch.leaps) {
-            if (excuse_in(excuses, leap) != nullptr) continue;
-            if (const Excuse* known = excuse_in(to_mend, leap)) {
-                still_found.insert(known);
-            } else {
-                ADD_FAILURE() << leap << (spares ? ", sparing" : "");
-            }
+            const Excuse* known = excuse_in(excuses, leap);
+            if (known == nullptr) known = excuse_in(to_mend, leap);
+            if (known == nullptr) ADD_FAILURE() << leap << (spares ? ", sparing" : "");
+            met.insert(known);
         }
     }
+    // Both lists hold only what is still seen.
+    for (const Excuse& excuse : excuses)
+        EXPECT_TRUE(met.contains(&excuse)) << "no longer needed: " << excuse.why;
     for (const Excuse& mended : to_mend)
-        EXPECT_TRUE(still_found.contains(&mended)) << "mended, and to be struck off: " << mended.why;
+        EXPECT_TRUE(met.contains(&mended)) << "mended, and to be struck off: " << mended.why;
 }
 
 }  // namespace
