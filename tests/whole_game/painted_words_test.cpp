@@ -353,7 +353,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter19lane", "spr_chapter19lane", "spr_alert"},
     {"rm_chapter19out", "spr_chapter19out", "spr_prompt_bubble"},
     {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
-    {"rm_chapter19west", "spr_chapter19west", "spr_icecreams"},
     {"rm_chapter19west", "spr_chapter19west", "spr_icon_plate"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shells_ui"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shotgun_ui"},
