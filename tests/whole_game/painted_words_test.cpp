@@ -157,7 +157,7 @@ struct Placing {
 
 struct Fault {
     std::string room, words, cover;
-    Rect box;
+    Rect box, hidden, cover_box;
     std::int64_t first_step = 0;
     int frames = 0;
 };
@@ -274,7 +274,8 @@ private:
         const std::string room = world.assets().find_room(world.room())->name;
         const std::string words = bearer.info.name, covering = info.name;
         Fault& fault = faults_[{room, words, covering, run.left, run.top}];
-        if (fault.frames++ == 0) fault = {room, words, covering, run, world.steps(), 1};
+        if (fault.frames++ == 0)
+            fault = {room, words, covering, run, hidden, cover.whole(), world.steps(), 1};
     }
 
     std::map<Sprite, Role> roles_;
@@ -291,8 +292,11 @@ std::string described(const std::vector<Fault>& faults) {
     for (const Fault& fault : faults) {
         text << fault.room << ": " << fault.cover << " hides the words of " << fault.words << " at "
              << fault.box.left << ',' << fault.box.top << ' ' << fault.box.right - fault.box.left << 'x'
-             << fault.box.bottom - fault.box.top << ", from step " << fault.first_step << " for "
-             << fault.frames << " frames\n";
+             << fault.box.bottom - fault.box.top << " (on the screen " << fault.hidden.left << ','
+             << fault.hidden.top << ' ' << fault.hidden.right - fault.hidden.left << 'x'
+             << fault.hidden.bottom - fault.hidden.top << " of them hidden by a picture at "
+             << fault.cover_box.left << ',' << fault.cover_box.top << "), from step " << fault.first_step
+             << " for " << fault.frames << " frames\n";
     }
     return text.str();
 }
@@ -335,9 +339,7 @@ const std::set<Case> still_hidden{
     {"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
     {"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
     {"rm_chapter11riot", "spr_chapter11riot", "spr_mess_fence"},
-    {"rm_chapter11yard", "spr_chapter11yard", "spr_prompt_bubble"},
     {"rm_chapter13chase", "spr_chapter13chase", "spr_prompt_bubble"},
-    {"rm_chapter14in", "spr_chapter14in", "spr_prompt_bubble"},
     {"rm_chapter14road", "spr_roadside_poles", "spr_swat_truck"},
     {"rm_chapter14road2", "spr_roadside_poles", "spr_swat_truck"},
     {"rm_chapter14road2", "spr_roadside_poles", "spr_swat_truck_blood"},
@@ -348,18 +350,13 @@ const std::set<Case> still_hidden{
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_lamp_line"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
-    {"rm_chapter17town", "spr_chapter17town", "spr_prompt_bubble"},
-    {"rm_chapter19armor", "spr_chapter19armor", "spr_prompt_bubble"},
     {"rm_chapter19lane", "spr_chapter19lane", "spr_alert"},
-    {"rm_chapter19out", "spr_chapter19out", "spr_prompt_bubble"},
     {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
     {"rm_chapter19west", "spr_chapter19west", "spr_icon_plate"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shells_ui"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shotgun_ui"},
-    {"rm_chapter1lobby", "spr_chapter1lobby", "spr_prompt_bubble"},
     {"rm_chapter1out2", "spr_chapter1out", "spr_channel6_van"},
     {"rm_chapter1out2", "spr_chapter1out", "spr_prompt_bubble"},
-    {"rm_chapter20bouncy", "spr_chapter20bouncy", "spr_prompt_bubble"},
     {"rm_chapter2back", "spr_chapter2back", "spr_highscore"},
     {"rm_chapter2back", "spr_chapter2back", "spr_puck"},
     {"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
