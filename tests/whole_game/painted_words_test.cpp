@@ -338,7 +338,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter10studio", "spr_projector2", "spr_projector_gore"},
     {"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
     {"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
-    {"rm_chapter11riot", "spr_chapter11riot", "spr_mess_fence"},
     {"rm_chapter13chase", "spr_chapter13chase", "spr_prompt_bubble"},
     {"rm_chapter14road", "spr_roadside_poles", "spr_swat_truck"},
     {"rm_chapter14road2", "spr_roadside_poles", "spr_swat_truck"},
