@@ -178,7 +178,8 @@ public:
         const auto& pictures = screen_.pictures;
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             const Recorder::Picture& bearer = pictures[index];
-            if (!bears_words(role(bearer.sprite)) || !readable(bearer)) continue;
+            if (!bears_words(role(bearer.sprite)) || !readable(bearer) || drifts(world, bearer.sprite))
+                continue;
             const auto found = words_.find({bearer.sprite, bearer.frame});
             if (found == words_.end()) continue;
             const Placing placed{world.assets().sprite(bearer.sprite), bearer};
@@ -233,6 +234,13 @@ private:
                last_in_room_.contains({picture.sprite,
                                        static_cast<int>(std::lround(x / zoom + std::floor(view.x))),
                                        static_cast<int>(std::lround(y / zoom + std::floor(view.y)))});
+    }
+
+    /// Scenery that drifts by, as past a moving car, passes behind whatever stands in front of it.
+    static bool drifts(const World& world, Sprite sprite) {
+        return std::ranges::any_of(world.plan().layers, [=](const Layer& layer) {
+            return layer.sprite == sprite && layer.drift != 0;
+        });
     }
 
     Role role(Sprite sprite) const {
@@ -339,12 +347,7 @@ const std::set<Case> still_hidden{
     {"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
     {"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
     {"rm_chapter13chase", "spr_chapter13chase", "spr_prompt_bubble"},
-    {"rm_chapter14road", "spr_roadside_poles", "spr_swat_truck"},
-    {"rm_chapter14road2", "spr_roadside_poles", "spr_swat_truck"},
-    {"rm_chapter14road2", "spr_roadside_poles", "spr_swat_truck_blood"},
     {"rm_chapter16station", "spr_chapter16station", "spr_train"},
-    {"rm_chapter16tunnel", "spr_chapter16tunnel", "spr_cockpit2"},
-    {"rm_chapter16tunnel", "spr_chapter16tunnel", "spr_cockpit2_blood"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
     {"rm_chapter19lane", "spr_chapter19lane", "spr_alert"},
@@ -352,7 +355,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter19west", "spr_chapter19west", "spr_icon_plate"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shells_ui"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shotgun_ui"},
-    {"rm_chapter1out2", "spr_chapter1out", "spr_channel6_van"},
     {"rm_chapter1out2", "spr_chapter1out", "spr_prompt_bubble"},
     {"rm_chapter2back", "spr_chapter2back", "spr_highscore"},
     {"rm_chapter2back", "spr_chapter2back", "spr_puck"},
