@@ -69,12 +69,13 @@ void define_captions(Catalog& catalog) {
         .with(after(leave, 550, creates(Kind::fade_out_medium)));
     catalog.define(Kind::halloween, late_caption(spr_halloween, {256, 64}));
 
-    // The strongman machine's banner, centred at the top of the close-up.
+    // The strongman machine's banner, along the top of the close-up: there it passes between the poster's
+    // words and the machine's name, above the photograph's caption.
     catalog.define(Kind::highscore)
         .sprite(spr_highscore)
         .depth(depths::card)
         .look([](const Self& self, Painter& painter) {
-            painter.sprite(self.sprite, self.world().view(1).corner() + Point{128, 32}, self.frame);
+            painter.sprite(self.sprite, self.world().view(1).corner() + Point{123, 22}, self.frame);
         })
         .with(after(leave, 150, creates(Kind::static_)));
 }
