@@ -356,7 +356,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter19west", "spr_chapter19west", "spr_shells_ui"},
     {"rm_chapter19west", "spr_chapter19west", "spr_shotgun_ui"},
     {"rm_chapter1out2", "spr_chapter1out", "spr_prompt_bubble"},
-    {"rm_chapter2back", "spr_chapter2back", "spr_highscore"},
     {"rm_chapter2back", "spr_chapter2back", "spr_puck"},
     {"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
     {"rm_chapter2out", "spr_chapter2out", "spr_arcadedoor"},
