@@ -321,7 +321,7 @@ void look_at_every_room(WordsWatch& watch) {
         const double last = std::max(0.0, world.room_width() - view.width);
         for (double x = 0; x <= world.room_width(); x += 4) {
             if (form) form->x = x;
-            view.x = std::clamp(x - view.width / 2, 0.0, last);
+            view.x = std::clamp(x - view.width / 2.0, 0.0, last);
             watch.look(world, true);
         }
     }

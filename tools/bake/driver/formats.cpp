@@ -65,7 +65,7 @@ std::string words_rows(const std::string& name, const std::string& field) {
         for (char& separator : run) {
             if (separator == ':' || separator == ',') separator = '\t';
         }
-        rows += name + '\t' + run + '\n';
+        rows.append(name).append(1, '\t').append(run).append(1, '\n');
     }
     return rows;
 }
