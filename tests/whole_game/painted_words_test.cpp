@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -49,8 +48,8 @@ bool covers(Role role) { return role == Role::cover || role == Role::words_and_c
 
 /// What the game lays over the picture on its own: prompts, the HUD and the captions.
 bool is_laid_over(const std::string& name, const fs::path& file) {
-    static const std::regex overlays("spr_prompt_.*|spr_hud_hidden|spr_icon_plate|spr_alert");
-    return file.filename() == "captions.art" || std::regex_match(name, overlays);
+    static const std::set<std::string> overlays{"spr_hud_hidden", "spr_icon_plate", "spr_alert"};
+    return file.filename() == "captions.art" || name.starts_with("spr_prompt_") || overlays.contains(name);
 }
 
 /// Light and darkness fall on words without hiding them, and the shooting gallery's targets and the aim
@@ -65,7 +64,6 @@ const std::set<std::string> neither_words_nor_cover{
 /// Places and props bear words; props, the foregrounds of places, and what the game lays over the
 /// picture cover them. People and effects (rain, sparks, blood) do neither.
 std::map<Sprite, Role> roles() {
-    static const std::regex declaration("(place|prop|sprite) (spr_\\w+)\\b.*");
     std::map<Sprite, Role> found;
     const fs::path assets = fs::path(MOSSBAY_CODE_DIR) / ".." / "assets";
     for (const char* folder : {"places", "props", "screens"}) {
@@ -73,12 +71,14 @@ std::map<Sprite, Role> roles() {
             if (entry.path().extension() != ".art") continue;
             std::ifstream in(entry.path());
             for (std::string line; std::getline(in, line);) {
-                std::smatch match;
-                if (!std::regex_match(line, match, declaration)) continue;
-                const std::string name = match[2];
+                std::istringstream words(line);
+                std::string sort, name;
+                words >> sort >> name;
+                if ((sort != "place" && sort != "prop" && sort != "sprite") || !name.starts_with("spr_"))
+                    continue;
                 if (neither_words_nor_cover.contains(name)) continue;
                 const std::string_view from = folder;
-                if (match[1] == "place") {
+                if (sort == "place") {
                     found[id_of<Sprite>(name)] = Role::words;
                     found[id_of<Sprite>(name + "_far")] = Role::words;
                     found[id_of<Sprite>(name + "_front")] = Role::words_and_cover;
