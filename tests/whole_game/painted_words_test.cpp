@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An overlap less than this many of the words' pixels high or wide only grazes the edge of a glyph.
-/// The strokes of the 12-pixel font are one pixel wide and a pixel apart, so a cover three pixels each
-/// way hides the whole of a stroke and the gap beside it.
+/// An overlap less than this many of the words' pixels high or wide only grazes the edge of a glyph: one
+/// row or column is an outline touching it. The strokes of the fonts are a pixel wide and a pixel apart,
+/// so two rows of a glyph are a whole stroke and its gap, and the small font's glyphs are only five high.
 constexpr int least_hidden = 2;
 /// A cover fainter than this, or a part of one, lets the words show through.
 constexpr double least_opaque = .5;
