@@ -6,6 +6,7 @@
 #include "flow/flow.hpp"
 #include "minigames/minigames.hpp"
 #include "names/asset_names.hpp"
+#include "names/kinds.hpp"
 #include "player/player.hpp"
 #include "props/props.hpp"
 
@@ -33,6 +34,8 @@ constexpr auto variable_names = std::to_array({
 
 Catalog make_catalog() {
     Catalog catalog(kind_names, variable_names);
+    // The woods' gunmen were saved in their clothes under this name.
+    catalog.rename_variable("dress", Var::outfit);
     define_player(catalog);
     define_flow(catalog);
     define_props(catalog);

@@ -1,7 +1,5 @@
 // The killer's followers at the fairground. All their pictures face left.
 
-#include <algorithm>
-
 #include "characters/characters.hpp"
 #include "characters/habits.hpp"
 
@@ -28,37 +26,27 @@ void ricochet_off(World& world, Kind cart) {
 constexpr Timer rush{0};
 
 /// Bursts from a mirror or a door, and after a moment runs at the father with a knife.
-Behaviour knife_minion(Kind kind) {
-    const auto look = [kind](const Self& self) -> const KnifeMinionLook& {
-        return knife_minion_look(self.world(), kind);
-    };
-    const Sprite first_look = std::ranges::find(knife_minion_looks, kind, &KnifeMinionLook::kind)->standing;
-    Behaviour minion = figure(first_look)
-                           .on_create([=](Self& self) {
-                               self.show(look(self).standing);
-                               self.world().play(msc_jump2);
-                           })
-                           .with(after(rush, 40,
-                                       [=](Self& self) {
-                                           self.world().play(snd_angry);
-                                           self.show(look(self).running);
-                                           self.hspeed = -5 * self.facing();
-                                           stop_player(self.world());
-                                       }))
-                           .on_touch(Kind::playerpar,
-                                     [=](Self& self, Instance& /*father*/) {
-                                         if (!self.shows(look(self).running)) return;
-                                         self.show_from_start(look(self).stabbing);
-                                         self.hspeed = 0;
-                                         self.world().play(snd_stab);
-                                         // The shotgun may have got there first, and he falls only once.
-                                         if (!self.world().exists(Kind::daddie)) kill_father(self.world());
-                                     })
-                           .on_timer(timers::minion_land, [=](Self& self) { land(self, look(self).dead); });
-    for (const KnifeMinionLook& dressed : knife_minion_looks) {
-        if (dressed.kind == kind) minion.with(heard(running_tread(dressed.running, snd_footstep2)));
-    }
-    return minion;
+Behaviour knife_minion() {
+    return figure(spr_minion)
+        .on_create([](Self& self) { self.world().play(msc_jump2); })
+        .with(after(rush, 40,
+                    [](Self& self) {
+                        self.world().play(snd_angry);
+                        self.show(spr_minionrun);
+                        self.hspeed = -5 * self.facing();
+                        stop_player(self.world());
+                    }))
+        .with(heard(running_tread(spr_minionrun, snd_footstep2)))
+        .on_touch(Kind::playerpar,
+                  [](Self& self, Instance& /*father*/) {
+                      if (!self.shows(spr_minionrun)) return;
+                      self.show_from_start(spr_minionstab);
+                      self.hspeed = 0;
+                      self.world().play(snd_stab);
+                      // The shotgun may have got there first, and he falls only once.
+                      if (!self.world().exists(Kind::daddie)) kill_father(self.world());
+                  })
+        .on_timer(timers::minion_land, [](Self& self) { land(self, spr_miniondead); });
 }
 
 /// The blast is meant for the father; if he ducks, it takes the minion behind him.
@@ -74,7 +62,7 @@ void fire_shotgun(Self& self) {
         world.play(snd_behead);
         for (Instance& behind : world.all(Kind::minion3)) {
             behind.set_timer(timers::minion_land, 12);
-            behind.show_from_start(knife_minion_look(world, Kind::minion3).thrown);
+            behind.show_from_start(spr_miniondie);
             behind.hspeed = behind.vspeed = -5;
             behind.gravity = 0.8;
             behind.create(Kind::splatter, chest);
@@ -85,13 +73,11 @@ void fire_shotgun(Self& self) {
 }
 
 void define_mirror_minions(Catalog& catalog) {
-    catalog.define(Kind::minion, knife_minion(Kind::minion)).on_timer(rush, [](Self& self) {
+    catalog.define(Kind::minion, knife_minion()).on_timer(rush, [](Self& self) {
         turn_player(self.world(), facing_right);
         self.world().create(Kind::killview);
     });
-    catalog.define(Kind::minion3, knife_minion(Kind::minion3)).on_create([](Self& self) {
-        self.flipped = true;
-    });
+    catalog.define(Kind::minion3, knife_minion()).on_create([](Self& self) { self.flipped = true; });
 
     static constexpr Timer fire{0};
     static constexpr Timer close_up{1};

@@ -11,13 +11,12 @@ namespace {
 constexpr Timer talk{0};
 constexpr Timer follow_brother{0};
 
-/// Each twin has his own walk: Trevor's is spr_jockw, Andy's spr_jock2w.
-void stroll(Self& self, Sprite walk) {
-    self.show(walk);
+void stroll(Self& self) {
+    self.show(spr_jockw);
     self.hspeed = 2;
 }
 
-Behaviour walking_twin(Sprite walk) { return footsteps(walk, snd_footstep2).on_leave_room(vanish); }
+Behaviour walking_twin() { return footsteps(spr_jockw, snd_footstep2).on_leave_room(vanish); }
 
 /// The first 15 frames of spr_jock1 are the shapes of his mouth and hands, shown in no order.
 Behaviour chatters() {
@@ -32,7 +31,7 @@ void take_stairs(Self& self, Instance& /*mark*/) { self.move(315, 2); }
 
 void define_twins_in_street(Catalog& catalog) {
     catalog.define(Kind::jock1, plain(spr_jock1))
-        .with(walking_twin(spr_jockw))
+        .with(walking_twin())
         .with(chatters())
         .on_create([](Self& self) {
             self.hold(0);
@@ -42,14 +41,15 @@ void define_twins_in_street(Catalog& catalog) {
         .on_timer(timers::jock1_speak, creates(Kind::killerdia4))
         .on_timer(timers::jock1_walk,
                   [](Self& self) {
-                      stroll(self, spr_jockw);
+                      stroll(self);
                       self.world().all(Kind::jock2).set_timer(follow_brother, 50);
                   })
         .on_touch(Kind::turner, take_stairs);
 
-    catalog.define(Kind::jock2, plain(spr_jock2))
-        .with(walking_twin(spr_jock2w))
-        .on_timer(follow_brother, [](Self& self) { stroll(self, spr_jock2w); })
+    // Drawn in his clothes, so that he walks in his own way (see `wearers`).
+    catalog.define(Kind::jock2, plain(spr_jock2).look(draw_figure))
+        .with(walking_twin())
+        .on_timer(follow_brother, stroll)
         .on_touch(Kind::turner, [](Self& self, Instance& mark) {
             take_stairs(self, mark);
             release_player(self.world());
@@ -63,7 +63,7 @@ void sprint(Self& self) {
 
 void define_fleeing_twin(Catalog& catalog) {
     catalog.define(Kind::jock1_2, figure(spr_jockw))
-        .with(walking_twin(spr_jockw))
+        .with(walking_twin())
         .with(heard(running_tread(spr_jockr, snd_footstep2)))
         .with(chatters())
         .with(starts_moving(2))
@@ -144,8 +144,8 @@ void define_doomed_twin(Catalog& catalog) {
     static constexpr Timer swell_to_limit{5};
     static constexpr Timer give_way{6};
     catalog.define(Kind::jock2_2, figure(spr_jock2))
-        .with(walking_twin(spr_jock2w))
-        .with(after(follow_brother, 8, [](Self& self) { stroll(self, spr_jock2w); }))
+        .with(walking_twin())
+        .with(after(follow_brother, 8, stroll))
         .with(offers(
             kill_prompt(),
             [](const Self& self) {

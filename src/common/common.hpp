@@ -5,6 +5,7 @@
 #include "common/depths.hpp"
 #include "common/looks.hpp"
 #include "common/motion.hpp"
+#include "common/outfits.hpp"
 #include "common/story.hpp"
 #include "common/traits.hpp"
 #include "common/usable.hpp"

@@ -7,7 +7,12 @@
 namespace mossbay {
 
 Behaviour figure(Sprite sprite, const Shadow& shadow) {
-    return Behaviour().sprite(sprite).depth(depths::figure).look(shadowed(shadow)).with(steps_into_place());
+    return Behaviour()
+        .sprite(sprite)
+        .depth(depths::figure)
+        .look(shadowed(shadow))
+        .with(steps_into_place())
+        .with(clothed_for_the_room());
 }
 
 Behaviour player_form(Sprite sprite, const Shadow& shadow) {

@@ -68,8 +68,14 @@ std::optional<Kind> Catalog::find_kind(std::string_view name) const {
 
 std::optional<Var> Catalog::find_variable(std::string_view name) const {
     const auto found = std::ranges::find(variable_names_, name);
-    if (found == variable_names_.end()) return std::nullopt;
-    return static_cast<Var>(found - variable_names_.begin());
+    if (found != variable_names_.end()) return static_cast<Var>(found - variable_names_.begin());
+    const auto former = former_variables_.find(name);
+    if (former == former_variables_.end()) return std::nullopt;
+    return former->second;
+}
+
+void Catalog::rename_variable(std::string_view former_name, Var now) {
+    former_variables_.emplace(former_name, now);
 }
 
 }  // namespace mossbay

@@ -33,12 +33,16 @@ public:
     Names variable_names() const { return variable_names_; }
     std::string_view name(Kind kind) const { return kind_names_[index_of(kind)]; }
     std::optional<Kind> find_kind(std::string_view name) const;
+    /// Also by a name that the variable had before (see `rename_variable`).
     std::optional<Var> find_variable(std::string_view name) const;
+    /// So that snapshots written under a variable's former name still read. The name outlives the catalog.
+    void rename_variable(std::string_view former_name, Var now);
 
 private:
     Names kind_names_;
     Names variable_names_;
     std::unordered_map<std::string_view, Kind> kinds_by_name_;
+    std::unordered_map<std::string_view, Var> former_variables_;
     std::vector<std::optional<Behaviour>> drafts_;
     std::vector<Rules> sealed_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "bake/figures/render.hpp"
 
 namespace mossbay::bake::figures {
@@ -84,6 +86,71 @@ TEST_F(Figures, ASecondFigureSharesTheFloorAndMayFaceLeft) {
     const Area second = extent(both, 4, palette.find("room-pink")->at(4));
     EXPECT_EQ(second.left, 90 - alone.right);
     EXPECT_EQ(second.top, alone.top + 4);
+}
+
+TEST_F(Figures, ADitheredPaintLandsOnHalfTheCheckerboard) {
+    const Colour fire = palette.find("room-sun")->at(4);
+    const Colour ember = palette.find("room-sun")->at(2);
+    const auto count = [](const Image& image, Colour colour) {
+        int found = 0;
+        Area{0, 0, image.width(), image.height()}.for_each(
+            [&](int x, int y) { found += image.at(x, y) == colour; });
+        return found;
+    };
+    const std::string disc = "sprite spr_x man\npart fire glow on=origin\ndisc 6 room-sun4 0,-60\n";
+    const Image whole = bake(disc).frames[0];
+    const Image half = bake(disc + "spot 6 room-sun2~ 0,-60").frames[0];
+    const Image thinned = bake(disc + "spot 6 cut~ 0,-60").frames[0];
+    const int fire_in_whole = count(whole, fire);
+    for (const Image* image : {&half, &thinned}) {
+        EXPECT_NEAR(count(*image, fire), fire_in_whole / 2.0, 2);
+        int touching = 0;
+        Area{1, 0, image->width(), image->height()}.for_each(
+            [&](int x, int y) { touching += image->at(x, y) == fire && image->at(x - 1, y) == fire; });
+        EXPECT_EQ(touching, 0) << "two pixels of the first colour side by side";
+    }
+    EXPECT_EQ(count(half, ember), fire_in_whole - count(half, fire));
+
+    const Colour white = palette.find("room-sun")->at(6);
+    const Image both = bake(disc + "spot 6 room-sun2~ 0,-60\nspot 6 room-sun6~~ 0,-60").frames[0];
+    EXPECT_EQ(count(both, fire), 0) << "the two halves of the checkerboard cover it all";
+    EXPECT_EQ(count(both, ember), count(half, ember));
+    EXPECT_EQ(count(both, white), fire_in_whole - count(half, ember));
+}
+
+TEST_F(Figures, AHighlightKeepsTheFigureAndItsDetailAndRimsIt) {
+    const Sheet plain = bake("sprite spr_x killer walk left");
+    const Sheet marked = bake("sprite spr_x killer walk left highlight");
+    ASSERT_EQ(marked.frames.size(), plain.frames.size());
+    EXPECT_EQ(marked.origin_x, plain.origin_x);
+    EXPECT_EQ(marked.origin_y, plain.origin_y);
+    EXPECT_EQ(marked.box, plain.box);
+    const Colour ink = palette.find("ink")->at(0);
+    const Colour rim = palette.find("room-sun")->at(5);
+    for (const std::size_t frame : {std::size_t{0}, std::size_t{12}}) {
+        const Image& before = plain.frames[frame];
+        const Image& after = marked.frames[frame];
+        ASSERT_EQ(after.width(), before.width());
+        ASSERT_EQ(after.height(), before.height());
+        std::set<std::uint32_t> colours_before, colours_after;
+        int edges = 0;
+        Area{1, 1, before.width() - 1, before.height() - 1}.for_each([&](int x, int y) {
+            ASSERT_EQ(after.at(x, y).alpha, before.at(x, y).alpha) << x << "," << y;
+            if (before.at(x, y).alpha == 0) return;
+            const bool edge = before.at(x - 1, y).alpha == 0 || before.at(x + 1, y).alpha == 0 ||
+                              before.at(x, y - 1).alpha == 0 || before.at(x, y + 1).alpha == 0;
+            if (edge && before.at(x, y) == ink) {
+                ++edges;
+                EXPECT_EQ(after.at(x, y), rim) << x << "," << y;
+            } else if (!edge) {
+                const auto key = [](Colour c) { return c.red << 16 | c.green << 8 | c.blue; };
+                colours_before.insert(key(before.at(x, y)));
+                colours_after.insert(key(after.at(x, y)));
+            }
+        });
+        EXPECT_GT(edges, 100);
+        EXPECT_GE(colours_after.size() + 2, colours_before.size()) << "the detail is kept";
+    }
 }
 
 TEST_F(Figures, TheFingerprintFollowsWhatIsUsedAndNothingElse) {

@@ -56,7 +56,7 @@ void duck_between_them(Pilot& pilot) {
     pilot.answer();
     glance(pilot, 14, "ducked");
     pilot.answer();
-    pilot.expect(pilot.the(Kind::minion3).shows(spr_minion3dead), "the one behind killed by the blast");
+    pilot.expect(pilot.the(Kind::minion3).shows(spr_miniondead), "the one behind killed by the blast");
     glance(pilot, 20, "both-down");
     pilot.wait_for(Kind::dad);
     pilot.go_through(Kind::door);
@@ -163,7 +163,7 @@ void run_for_it(Pilot& pilot) {
 void stand_upright(Pilot& pilot) {
     meet_the_followers(pilot);
     fall(pilot);
-    pilot.expect(pilot.the(Kind::minion3).shows(spr_minion3stab) && pilot.me().frame >= 24,
+    pilot.expect(pilot.the(Kind::minion3).shows(spr_minionstab) && pilot.me().frame >= 24,
                  "one fall, though the knife comes after the blast");
 }
 

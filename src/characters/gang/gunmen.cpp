@@ -68,36 +68,10 @@ Behaviour duels(const Gunman& gunman) {
         .with(stays_on(spr_mob1die, 40));
 }
 
-/// The three gunmen in the woods are three men. Their rules know one set of pictures; each man is drawn
-/// in his own clothes, frame for frame, by his `dress`: 0 the man in the brown suit, 1 the lookout from
-/// Divir's table, 2 the young one. The rules' pictures are the first man's, but for the fall, which they
-/// share with the gunman at the club's bar.
-struct Clothes {
-    Sprite known;                ///< What the rules show.
-    std::array<Sprite, 3> worn;  ///< The same on each man; none where it is the rules' own.
-};
-
-constexpr std::array woods_gunmen_clothes{
-    Clothes{spr_mob4, {Sprite::none, spr_mob4b, spr_mob4c}},
-    Clothes{spr_mob4w, {Sprite::none, Sprite::none, spr_mob4cw}},  // The lookout never walks.
-    Clothes{spr_mob4look, {Sprite::none, spr_mob4blook, spr_mob4clook}},
-    Clothes{spr_mob4gun, {Sprite::none, spr_mob4bgun, spr_mob4cgun}},
-    Clothes{spr_mob4guns, {Sprite::none, spr_mob4bguns, spr_mob4cguns}},
-    Clothes{spr_mob1die, {spr_mob4_shot, spr_mob4b_shot, spr_mob4c_shot}},
-};
-
-/// The lookout waits by the cars. The two in the corn are the man in the brown suit and the young one,
-/// in the order that the room lists them.
-constexpr int lookout = 1;
-constexpr std::array walkers_in_the_corn{0, 2};
-
-Sprite woods_gunman_dress(const Self& self) {
-    const auto dress = static_cast<std::size_t>(self[Var::dress]);
-    const auto* const clothes = std::ranges::find(woods_gunmen_clothes, self.sprite, &Clothes::known);
-    if (clothes == woods_gunmen_clothes.end() || dress >= clothes->worn.size()) return self.sprite;
-    const Sprite worn = clothes->worn.at(dress);
-    return worn == Sprite::none ? self.sprite : worn;
-}
+/// The three gunmen in the woods are three men (see `outfit_pictures`). The lookout waits by the cars;
+/// the two in the corn are the man in the brown suit and the young one, in the order that the room lists
+/// them.
+constexpr std::array walkers_in_the_corn{Outfit::usual, Outfit::young_gunman};
 
 }  // namespace
 
@@ -117,8 +91,6 @@ void define_gunmen(Catalog& catalog) {
 
     // In the woods, facing right.
     catalog.define(Kind::mob4_2, figure(spr_mob4))
-        .look(shadowed_in(figure_shadow, woods_gunman_dress))
-        .on_room_start([](Self& self) { self[Var::dress] = lookout; })
         .with(checkpoint_at_room_start())
         .on_timer(open_fire,
                   [](Self& self) {
@@ -137,14 +109,12 @@ void define_gunmen(Catalog& catalog) {
 
     // Another wandering in the corn, until the father runs into him.
     catalog.define(Kind::mob4_corn, figure(spr_mob4, optional_shadow))
-        .look(shadowed_in(optional_shadow, woods_gunman_dress))
-        .on_create([](Self& self) { self.set_timer(patrol_set_off, restless_spell(self.world())); })
-        .on_room_start([](Self& self) {
+        .on_create([](Self& self) {
+            self.set_timer(patrol_set_off, restless_spell(self.world()));
             std::size_t listed_before = 0;
             for (const Instance& walker : self.world().all(Kind::mob4_corn))
                 if (walker.serial < self.serial) ++listed_before;
-            self[Var::dress] =
-                walkers_in_the_corn.at(std::min(listed_before, walkers_in_the_corn.size() - 1));
+            clothe(self, walkers_in_the_corn.at(std::min(listed_before, walkers_in_the_corn.size() - 1)));
         })
         .with(patrols({
             .standing = spr_mob4,
@@ -156,7 +126,7 @@ void define_gunmen(Catalog& catalog) {
         .on_step([](Self& self) {
             if (!near_player(self, 50)) return;
             turn_player(self.world(), facing_left);
-            self.create(Kind::mob4_2)[Var::dress] = self[Var::dress];
+            clothe(self.create(Kind::mob4_2), outfit_of(self));
             self.destroy();
         });
 }

@@ -130,8 +130,7 @@ void shoot_minion(Self& self) {
     fire_at_man(self);
     set_dad_music_stage(world, 2);
     world.all(Kind::mirrordad).set_frame(0);
-    throw_back(gun_down(world, Kind::minion, knife_minion_look(world, Kind::minion).thrown,
-                        {.drops = 7, .guts_right = 10})
+    throw_back(gun_down(world, Kind::minion, spr_miniondie, {.drops = 7, .guts_right = 10})
                    .set_timer(timers::minion_land, 12));
 }
 

@@ -59,6 +59,7 @@ void apply_paint(Plane<Dab>& dabs, const Stroke& stroke, const Mask& mask, const
         paint.kind == Paint::Kind::colour ? costume.tone(paint.dye, paint.tone, *stroke.source) : Tone{};
     mask.area().for_each([&](int x, int y) {
         if (mask.get(x, y) == 0 || (stroke.clipped && dabs.get(x, y).tone.ramp == nullptr)) return;
+        if (paint.dither != 0 && ((x + y) & 1) != paint.dither - 1) return;
         Dab& dab = dabs.at(x, y);
         if (paint.kind == Paint::Kind::shift) {
             dab.shift += paint.tone;

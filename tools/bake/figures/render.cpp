@@ -93,12 +93,12 @@ Canvas compose(const std::vector<Placed>& stack, const Shader& shader) {
     return canvas;
 }
 
-void add_outline(Canvas& canvas, const Shader& shader, int floor) {
+void add_outline(Canvas& canvas, Tone outline, int floor) {
     canvas.area().for_each([&](int x, int y) {
         if (y >= floor || canvas.get(x, y).tone.ramp != nullptr) return;
         for (const Pixel& beside :
              {canvas.get(x - 1, y), canvas.get(x + 1, y), canvas.get(x, y - 1), canvas.get(x, y + 1)}) {
-            if (beside.outlined) canvas.at(x, y) = {shader.outline(), false, beside.tint};
+            if (beside.outlined) canvas.at(x, y) = {outline, false, beside.tint};
         }
     });
 }
@@ -137,7 +137,10 @@ Image develop(const Canvas& canvas, const Area& cell, double alpha) {
     return image;
 }
 
-Canvas draw_frame(const std::vector<Figure>& figures, int frame, const Shader& shader) {
+/// The same as the props' highlight, so that whatever answers to the player's aim looks alike.
+Tone highlight_rim(const Palette& palette) { return {&ramp_named(palette, "room-sun"), 5}; }
+
+Canvas draw_frame(const std::vector<Figure>& figures, int frame, const Shader& shader, Tone highlight) {
     const Figure& lead = figures.front();
     std::vector<Placed> stack;
     // Where someone held goes: behind the first figure's near arm and its prop.
@@ -164,7 +167,7 @@ Canvas draw_frame(const std::vector<Figure>& figures, int frame, const Shader& s
         }
     }
     Canvas canvas = compose(stack, shader);
-    if (lead.outlined) add_outline(canvas, shader, lowest_floor);
+    if (lead.outlined) add_outline(canvas, lead.highlighted ? highlight : shader.outline(), lowest_floor);
     return canvas;
 }
 
@@ -177,7 +180,8 @@ Sheet render_sprite(const std::vector<Figure>& figures, const Palette& palette) 
     std::vector<Canvas> canvases;
     Area drawn;
     for (int frame = 0; frame < length; ++frame) {
-        const Canvas& canvas = canvases.emplace_back(draw_frame(figures, frame, shader));
+        const Canvas& canvas =
+            canvases.emplace_back(draw_frame(figures, frame, shader, highlight_rim(palette)));
         canvas.area().for_each([&](int x, int y) {
             if (canvas.get(x, y).tone.ramp != nullptr) drawn = drawn.joined({x, y, x + 1, y + 1});
         });
@@ -210,7 +214,7 @@ Sheet render_portrait(const Figure& sitter, const Palette& palette) {
         }
         Canvas canvas = compose(stack, shader);
         add_rim_light(canvas, ramp_named(palette, "night"), sitter.faces_left);
-        if (sitter.outlined) add_outline(canvas, shader, no_floor);
+        if (sitter.outlined) add_outline(canvas, shader.outline(), no_floor);
         sheet.frames.push_back(develop(canvas, portrait_area, sitter.alpha));
     }
     return sheet;

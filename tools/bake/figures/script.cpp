@@ -168,6 +168,9 @@ bool Script::set_option(const SourceLine& line, std::string_view word, const Hol
         subject.clipped_at_floor = false;
     } else if (word == "outline=none") {
         subject.outlined = false;
+    } else if (word == "highlight") {
+        subject.highlighted = true;
+        subject.dim -= 1;
     } else {
         return !value.empty() && set_named_option(line, name, value, holding);
     }

@@ -35,6 +35,7 @@ struct Figure {
     std::optional<Box> box;
     bool box_is_picture = false;
     bool outlined = true;
+    bool highlighted = false;  ///< Brighter, with a rim of lamplight for an outline: a target.
     double alpha = 1;
 };
 

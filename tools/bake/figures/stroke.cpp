@@ -71,6 +71,7 @@ Dye read_dye(const SourceLine& line, std::string_view word) {
 
 Paint read_paint(const SourceLine& line, std::string_view word) {
     Paint paint;
+    for (; word.ends_with('~') && paint.dither < 2; ++paint.dither) word.remove_suffix(1);
     if (word == "cut") {
         paint.kind = Paint::Kind::cut;
         return paint;
@@ -78,7 +79,8 @@ Paint read_paint(const SourceLine& line, std::string_view word) {
     paint.flat = word.ends_with('.');
     if (paint.flat) word.remove_suffix(1);
     if (word.size() < 2 || !starts_with_digit(word.substr(word.size() - 1)) || holds(word, ',')) {
-        line.fail(in_quotes(word) + " should be a paint, such as night2, night2., -1, +1, =2 or cut");
+        line.fail(in_quotes(word) +
+                  " should be a paint, such as night2, night2., night2~, night2~~, -1, +1, =2 or cut");
     }
     paint.tone = word.back() - '0';
     word.remove_suffix(1);

@@ -21,6 +21,9 @@ struct Paint {
     Dye dye;
     int tone = 0;
     bool flat = false;  ///< The part's shading leaves it alone.
+    /// It lands on every other pixel, in a checkerboard: 1 on the squares where x + y is even, 2 on the
+    /// others.
+    int dither = 0;
 };
 
 enum class Form { area, oval, taper, bar, line, disc, pixel, grid };

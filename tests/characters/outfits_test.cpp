@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "runtime/snapshot_format.hpp"
 #include "support/stage.hpp"
 
 namespace mossbay {
@@ -33,7 +34,7 @@ void line_up(const std::vector<Instance*>& men, Sprite shown, World& world) {
     }
 }
 
-TEST(Dress, TheGunmenInTheWoodsAreThreeMenFromFirstToLastPicture) {
+TEST(Outfits, TheGunmenInTheWoodsAreThreeMenFromFirstToLastPicture) {
     Stage stage(rm_chapter15woods3);
     stage.run();
     std::vector<Instance*> walkers;
@@ -62,6 +63,46 @@ TEST(Dress, TheGunmenInTheWoodsAreThreeMenFromFirstToLastPicture) {
     }
 }
 
+/// A name as a snapshot writes it: its length, then its letters.
+std::string written(std::string_view name) { return static_cast<char>(name.size()) + std::string(name); }
+
+TEST(Outfits, ASaveFromBeforeTheirRenameStillDressesTheGunmenInTheWoods) {
+    Stage stage(rm_chapter15woods3);
+    stage.run();
+    // Saves then held the lookout's clothes too, and the clothes of all three as `dress`.
+    clothe(first(stage.world, Kind::mob4_2), Outfit::lookout);
+    const Catalog& catalog = game_catalog();
+    std::string body = unwrap_snapshot(encode_snapshot(stage.world.snapshot(), catalog, game_assets()));
+    const std::string now = written("outfit");
+    ASSERT_NE(body.find(now), std::string::npos);
+    for (auto at = body.find(now); at != std::string::npos; at = body.find(now, at))
+        body.replace(at, now.size(), written("dress"));
+
+    Stage later;
+    later.store.write("before", decode_snapshot(wrap_snapshot(body), catalog, game_assets()));
+    ASSERT_TRUE(later.world.load("before"));
+    later.run();
+    std::vector<Instance*> men{&first(later.world, Kind::mob4_2)};
+    for (Instance& man : later.world.all(Kind::mob4_corn)) men.push_back(&man);
+    line_up(men, spr_mob1die, later.world);
+    EXPECT_EQ(gunmen_drawn(later), (std::set{spr_mob4b_shot, spr_mob4_shot, spr_mob4c_shot}));
+}
+
+TEST(Outfits, EveryPictureOfAnOutfitFitsThePictureThatTheRulesShow) {
+    std::set<std::pair<Outfit, Sprite>> tailored;
+    for (const OutfitPicture& row : outfit_pictures) {
+        const SpriteInfo& shown = game_assets().sprite(row.shown);
+        const SpriteInfo& worn = game_assets().sprite(row.worn);
+        const std::string who = shown.name + " as " + worn.name;
+        EXPECT_TRUE(tailored.emplace(row.outfit, row.shown).second) << who << ": worn twice";
+        EXPECT_NE(row.shown, row.worn) << who;
+        EXPECT_EQ(worn.frames, shown.frames) << who;
+        // A figure's box runs from its head to the floor: the same box is the same man's height above
+        // the same floor, about the same origin.
+        EXPECT_EQ(worn.box, shown.box) << who;
+    }
+}
+
 struct Walker {
     Room room;
     Kind kind;
@@ -69,7 +110,7 @@ struct Walker {
     std::string_view who;
 };
 
-TEST(Dress, EachWalkerHasHisOwnStepsAndIsHeardInThem) {
+TEST(Outfits, EachWalkerHasHisOwnStepsAndIsHeardInThem) {
     std::set<Sprite> walks;
     for (const Walker& walker : {Walker{rm_chapter16out, Kind::jock1, timers::jock1_walk, "Trevor"},
                                  {rm_chapter16out, Kind::jock2, Timer{0}, "Andy"},
@@ -83,7 +124,7 @@ TEST(Dress, EachWalkerHasHisOwnStepsAndIsHeardInThem) {
                             : first(stage.world, Kind::playerpar).create(walker.kind, {-120, 0});
         man.set_timer(walker.sets_off, 1);
         stage.run(30);
-        EXPECT_TRUE(walks.insert(man.sprite).second) << walker.who << " walks like another";
+        EXPECT_TRUE(walks.insert(worn_picture(man)).second) << walker.who << " walks like another";
         EXPECT_GT(stage.heard(snd_footstep2), 0) << walker.who << " walks unheard";
     }
 }
