@@ -342,7 +342,6 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 /// Words that are still hidden, by room, the picture of the words and what hides them. Each is to be
 /// mended by moving the sign or the prop, and then struck off.
 const std::set<Case> still_hidden{
-    {"rm_chapter10studio", "spr_chapter10studio", "spr_icon_plate"},
     {"rm_chapter10studio", "spr_projector2", "spr_projector_gore"},
     {"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
     {"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
