@@ -342,9 +342,6 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 /// Words that are still hidden, by room, the picture of the words and what hides them. Each is to be
 /// mended by moving the sign or the prop, and then struck off.
 const std::set<Case> still_hidden{
-    {"rm_chapter10studio", "spr_projector2", "spr_projector_gore"},
-    {"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
-    {"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
     {"rm_chapter13chase", "spr_chapter13chase", "spr_prompt_bubble"},
     {"rm_chapter16station", "spr_chapter16station", "spr_train"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
@@ -352,19 +349,32 @@ const std::set<Case> still_hidden{
     {"rm_chapter19lane", "spr_chapter19lane", "spr_alert"},
     {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
     {"rm_chapter1out2", "spr_chapter1out", "spr_prompt_bubble"},
-    {"rm_chapter2back", "spr_chapter2back", "spr_puck"},
-    {"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
     {"rm_chapter2out", "spr_chapter2out", "spr_arcadedoor"},
     {"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
     {"rm_chapter5back", "spr_chapter5back", "spr_arcadedoor"},
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
-    {"rm_chapter5back", "spr_chapter5back", "spr_puck"},
     {"rm_chapter5back", "spr_message", "spr_message"},
     {"rm_chapter5out", "spr_chapter5out", "spr_arcadedoor"},
     {"rm_chapter7bar", "spr_chapter7bar", "spr_alert"},
     {"rm_chapter7out", "spr_chapter7out", "spr_prompt_kill"},
     {"rm_chapter9club", "spr_chapter9club", "spr_prompt_bubble"},
     {"rm_chapter9out2", "spr_chapter9out", "spr_channel6_van"},
+};
+
+/// Words that are meant to be covered, each with the reason.
+const std::map<Case, std::string_view> meant_to_be_covered{
+    {{"rm_chapter2back", "spr_chapter2back", "spr_puck"},
+     "the strongman's puck rides up the machine's own scale, past the numbers it is measured by"},
+    {{"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
+     "the ring is one of the strongman machine's own pieces, meant to cross its scale's numbers"},
+    {{"rm_chapter5back", "spr_chapter5back", "spr_puck"},
+     "the strongman's puck rides up the machine's own scale, past the numbers it is measured by"},
+    {{"rm_chapter10studio", "spr_projector2", "spr_projector_gore"},
+     "the gore is thrown onto the projected picture, splashing its words with it"},
+    {{"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
+     "the gore is thrown onto the projected picture, splashing its words with it"},
+    {{"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
+     "the caption card's band covers the room across its width while the days pass"},
 };
 
 TEST(PaintedWords, AreHiddenByNothingInAnyRoomOrAllThroughTheStory) {
@@ -377,12 +387,15 @@ TEST(PaintedWords, AreHiddenByNothingInAnyRoomOrAllThroughTheStory) {
     for (const Fault& fault : faults) {
         const Case found{fault.room, fault.words, fault.cover};
         seen.insert(found);
-        if (!still_hidden.contains(found)) unknown.push_back(fault);
+        if (!still_hidden.contains(found) && !meant_to_be_covered.contains(found)) unknown.push_back(fault);
     }
     EXPECT_TRUE(unknown.empty()) << described(unknown);
     for (const auto& [room, words, cover] : still_hidden)
         EXPECT_TRUE(seen.contains({room, words, cover}))
             << room << ": " << words << " by " << cover << " is mended";
+    for (const auto& [found, reason] : meant_to_be_covered)
+        EXPECT_TRUE(seen.contains(found)) << std::get<0>(found) << ": " << std::get<1>(found) << " by "
+                                          << std::get<2>(found) << " is no longer covered, though " << reason;
 }
 
 }  // namespace
