@@ -354,9 +354,7 @@ const std::set<Case> still_hidden{
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
     {"rm_chapter5back", "spr_message", "spr_message"},
     {"rm_chapter5out", "spr_chapter5out", "spr_arcadedoor"},
-    {"rm_chapter7bar", "spr_chapter7bar", "spr_alert"},
     {"rm_chapter7out", "spr_chapter7out", "spr_prompt_kill"},
-    {"rm_chapter9club", "spr_chapter9club", "spr_prompt_bubble"},
     {"rm_chapter9out2", "spr_chapter9out", "spr_channel6_van"},
 };
 
