@@ -354,8 +354,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
     {"rm_chapter5back", "spr_message", "spr_message"},
     {"rm_chapter5out", "spr_chapter5out", "spr_arcadedoor"},
-    {"rm_chapter7out", "spr_chapter7out", "spr_prompt_kill"},
-    {"rm_chapter9out2", "spr_chapter9out", "spr_channel6_van"},
 };
 
 /// Words that are meant to be covered, each with the reason.
