@@ -346,7 +346,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter16station", "spr_chapter16station", "spr_train"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
-    {"rm_chapter19lane", "spr_chapter19lane", "spr_alert"},
     {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
     {"rm_chapter2out", "spr_chapter2out", "spr_arcadedoor"},
     {"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
