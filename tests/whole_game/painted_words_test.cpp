@@ -178,7 +178,8 @@ public:
         const auto& pictures = screen_.pictures;
         for (std::size_t index = 0; index < pictures.size(); ++index) {
             const Recorder::Picture& bearer = pictures[index];
-            if (!bears_words(role(bearer.sprite)) || !readable(bearer) || drifts(world, bearer.sprite))
+            if (!bears_words(role(bearer.sprite)) || !readable(bearer) || is_shadow(bearer) ||
+                drifts(world, bearer.sprite))
                 continue;
             const auto found = words_.find({bearer.sprite, bearer.frame});
             if (found == words_.end()) continue;
@@ -247,6 +248,9 @@ private:
         const auto found = roles_.find(sprite);
         return found == roles_.end() ? Role::none : found->second;
     }
+
+    /// A shadow is a picture's shape in black, and shows none of its words.
+    static bool is_shadow(const Recorder::Picture& picture) { return picture.style.tint == colours::black; }
 
     static bool readable(const Recorder::Picture& picture) {
         return picture.style.angle == 0 && picture.style.alpha >= least_opaque;
@@ -350,7 +354,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
     {"rm_chapter5back", "spr_chapter5back", "spr_arcadedoor"},
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
-    {"rm_chapter5back", "spr_message", "spr_message"},
     {"rm_chapter5out", "spr_chapter5out", "spr_arcadedoor"},
 };
 
