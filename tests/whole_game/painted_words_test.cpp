@@ -350,7 +350,6 @@ const std::set<Case> still_hidden{
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
     {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
-    {"rm_chapter2out", "spr_chapter2out", "spr_arcadedoor"},
     {"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
     {"rm_chapter5back", "spr_chapter5back", "spr_arcadedoor"},
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
