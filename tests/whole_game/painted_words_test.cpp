@@ -348,8 +348,6 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 const std::set<Case> still_hidden{
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
     {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
-    {"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
-    {"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
 };
 
@@ -359,6 +357,10 @@ const std::map<Case, std::string_view> meant_to_be_covered{
      "the strongman's puck rides up the machine's own scale, past the numbers it is measured by"},
     {{"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
      "the ring is one of the strongman machine's own pieces, meant to cross its scale's numbers"},
+    {{"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
+     "the flood climbs the sump's depth gauge, over the marks that it is read by"},
+    {{"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
+     "the barred door's splinters burst over the cart beside it for a moment as the door is broken in"},
     {{"rm_chapter5out", "spr_chapter5out", "spr_arcadedoor"},
      "the arcade's door stands over its own likeness in the street, number and all, where it can be opened"},
     {{"rm_chapter5back", "spr_chapter5back", "spr_arcadedoor"},
