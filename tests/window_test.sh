@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window, with real keys and no audio device.
-# usage: window_test.sh PATH_OF_MOSSBAY
+# usage: window_test.sh PATH_OF_MOSSBAY PATH_OF_SWITCH_LAYOUT
 set -euo pipefail
 
 game=$(realpath "$1")
+switch_layout=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch SDL_AUDIODRIVER=none
@@ -96,6 +97,10 @@ damaged rooms/01-first-crime-scene.toml '01-first-crime-scene.toml:[0-9]*: at mu
 damaged rooms/02-arcade.toml '02-arcade.toml:[0-9]*: size must lie from 1 to 512' \
     sed -i 's/\(view0 = .* size = \[\)256/\10/' rooms/02-arcade.toml
 
+# A desktop with two layouts, German and then US, on the second: xdotool sends each key in the first
+# layout that has it, so the switch during play is to German. A switch sends no new keyboard map.
+setxkbmap -layout de,us
+"$switch_layout" 1
 start_game
 xdotool getwindowgeometry "$window" | grep -q 1024x576 || fail "the window is not at the largest whole scale"
 # Hidden, it draws nothing.
@@ -107,10 +112,19 @@ xdotool windowfocus --sync "$window"
 ((hidden * 3 < shown)) || fail "hidden, it took $hidden ticks in 3 seconds, and $shown when shown"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 512 by 288' ||
     fail "the window may be made smaller than the game's own size"
+# Back to the menu by the key marked Y on a German keyboard, where a US one has its Z: a letter
+# counts where the layout in use writes it, even after a change during play, first to the other layout
+# of the keyboard map, then to a new map.
+german_y=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | sed -n 's/^ *<AB01> = \([0-9]*\);.*/\1/p')
+[[ -n $german_y ]] || fail "the keyboard has no key left of X"
 # Enter chooses Play once the menu is up; the first act's card then writes the checkpoint.
 press_until '[[ -s $saved_game ]]' Return
-# Back to the menu by the key marked Y on a German keyboard, where a US one has its Z: a letter
-# counts where the layout in use writes it, even after a change during play.
+"$switch_layout" 0
+xdotool key --delay 300 Escape "$german_y"
+# Only the menu starts a new game, whose first act's card writes the checkpoint again.
+rm "$saved_game"
+setxkbmap us
+press_until '[[ -s $saved_game ]]' Return
 setxkbmap de
 xdotool key --delay 300 Escape y
 # Down to Quit, which alone answers Space there.

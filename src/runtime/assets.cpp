@@ -151,14 +151,26 @@ void check_chunks(std::string_view bytes, const std::string& shown, const Place&
     }
 }
 
+/// The most bytes that a sheet of this size can take: packed as badly as can be, its pixels take a little
+/// more room than they do unpacked. Where that is more than a number can hold, any file is small enough,
+/// and its header tells that it is not of the size.
+std::uint64_t largest_sheet(std::uint64_t width, std::uint64_t height) {
+    constexpr std::uint64_t framing = 1U << 20U;
+    std::uint64_t bytes = 0;
+    if (__builtin_mul_overflow(2 * height, 1 + 4 * width, &bytes) ||
+        __builtin_add_overflow(bytes, framing, &bytes))
+        return std::numeric_limits<std::uint64_t>::max();
+    return bytes;
+}
+
 /// A sheet is as large as its row says, and whole.
 void check_sheet(const fs::path& folder, const SpriteInfo& info, const Place& row) {
     const std::string shown = "sprites/" + info.name + ".png";
-    const std::int64_t rows = (info.frames + info.columns - 1) / info.columns;
-    const std::int64_t wanted_width = std::int64_t{info.columns} * info.width;
-    const std::int64_t wanted_height = rows * info.height;
-    // Packed as badly as can be, its pixels take a little more room than they do unpacked.
-    const auto largest = static_cast<std::size_t>(2 * wanted_height * (1 + 4 * wanted_width) + (1 << 20));
+    // Each is at most a million, so that none of these products can overflow.
+    const std::uint64_t rows = (info.frames + info.columns - 1) / info.columns;
+    const std::uint64_t wanted_width = std::uint64_t{static_cast<unsigned>(info.columns)} * info.width;
+    const std::uint64_t wanted_height = rows * info.height;
+    const std::uint64_t largest = largest_sheet(wanted_width, wanted_height);
     const auto file = start_of(folder / shown, largest);
     if (!file) row.fail("cannot read " + shown);
     if (file->size > largest) row.fail(shown + " is larger than a sheet of its size can be");
@@ -252,16 +264,24 @@ private:
 /// own. Of their complaints, the one about the first row is made.
 class FileChecks {
 public:
-    void add(std::function<void()> check) { checks_.push_back(std::move(check)); }
+    void add(Place place, std::function<void()> check) {
+        places_.push_back(std::move(place));
+        checks_.push_back(std::move(check));
+    }
 
     void start() {
         complaints_.resize(checks_.size());
         const auto work = [this] {
             for (std::size_t index = next_++; index < checks_.size(); index = next_++) {
+                // Whatever a check throws ends in the one line that names its row, not in the thread.
                 try {
                     checks_[index]();
                 } catch (const std::runtime_error& error) {
                     complaints_[index] = error.what();
+                } catch (const std::exception& error) {
+                    complaints_[index] = places_[index].text + ": cannot be checked: " + error.what();
+                } catch (...) {
+                    complaints_[index] = places_[index].text + ": cannot be checked";
                 }
             }
         };
@@ -277,6 +297,7 @@ public:
     }
 
 private:
+    std::vector<Place> places_;
     std::vector<std::function<void()>> checks_;
     std::vector<std::string> complaints_;
     std::atomic<std::size_t> next_ = 0;
@@ -311,7 +332,7 @@ Assets load_assets(const std::string& folder, const Catalog& catalog, const Asse
     read_table(root / "sprites.tsv", 11, [&](const Row& row) {
         SpriteInfo info = sprite_of(row);
         sprites.take(info.name, row);
-        files.add([&root, info, place = row.place()] { check_sheet(root, info, place); });
+        files.add(row.place(), [&root, info, place = row.place()] { check_sheet(root, info, place); });
         assets.sprites.emplace(id_of<Sprite>(info.name), std::move(info));
     });
     sprites.check_all_taken(root / "sprites.tsv");
@@ -321,7 +342,8 @@ Assets load_assets(const std::string& folder, const Catalog& catalog, const Asse
         const std::string name(row.text(0));
         const int samples = row.whole(1, "the samples", 1, most_samples);
         sounds.take(name, row);
-        files.add([&root, name, samples, place = row.place()] { check_sound(root, name, samples, place); });
+        files.add(row.place(),
+                  [&root, name, samples, place = row.place()] { check_sound(root, name, samples, place); });
         assets.sounds.emplace(id_of<Sound>(name), SoundInfo{name, std::max(1, samples / samples_per_step)});
     });
     sounds.check_all_taken(root / "sounds.tsv");

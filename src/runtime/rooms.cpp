@@ -158,7 +158,13 @@ void World::change_room(const Enter& entry) {
     const bool returning = kept != remembered_.end();
     if (returning) {
         next.views = kept->views;
-        next.instances.insert(next.instances.end(), kept->instances.begin(), kept->instances.end());
+        // What comes along is kept whole, and of what the room holds, the oldest as far as the world has
+        // room for them.
+        constexpr std::size_t most = population_limit;
+        const std::size_t room_left = most - std::min(most, next.instances.size());
+        const auto brought_back = kept->instances.begin() +
+                                  static_cast<std::ptrdiff_t>(std::min(kept->instances.size(), room_left));
+        next.instances.insert(next.instances.end(), kept->instances.begin(), brought_back);
         std::ranges::sort(next.instances, {}, &InstanceState::serial);
         remembered_.erase(kept);
     }
@@ -180,6 +186,7 @@ void World::build_room() {
     const auto& placements = plan_->placements;
     Population::List placed;
     for (const Placement& placement : placements) {
+        if (population_.full()) break;
         placed.push_back(&add(placement.kind, placement.at));
         placed.back()->area = placement.area;
     }

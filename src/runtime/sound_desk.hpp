@@ -15,7 +15,7 @@ struct SoundChange {
         start,
         repeat,   ///< Started again in the step in which it ended: to be joined on without a gap.
         hold,     ///< Kept playing from now on: the mixer goes round its end without waiting for a repeat.
-        release,  ///< No longer kept playing: it ends at its end.
+        release,  ///< No longer kept playing: it plays out the rounds asked for, and no more.
         stop,
     };
     Sound sound;

@@ -36,11 +36,13 @@ bool Voices::take(SoundChange change) {
         case release:
             if (voice == nullptr) return false;
             voice->held = false;
-            // The game has let it end: a round begun before the game asked for it stops at once.
-            if (voice->repeats < 0) voices_.erase(voices_.begin() + (voice - voices_.data()));
+            // The game has let it end: a round begun before the game asked for it is cut off.
+            if (voice->repeats < 0) fade(*voice);
             return false;
         case stop:
-            std::erase_if(voices_, [&](const Voice& playing) { return playing.sound == change.sound; });
+            for (Voice& playing : voices_) {
+                if (playing.sound == change.sound) fade(playing);
+            }
             return false;
     }
     return false;
@@ -51,24 +53,37 @@ void Voices::start(Sound sound, Samples samples) {
     // A loop that is started again while held goes round in its new copy.
     bool held = false;
     if (Voice* const older = newest(sound)) held = std::exchange(older->held, false);
-    if (std::ranges::count(voices_, sound, &Voice::sound) >= most_copies)
-        voices_.erase(std::ranges::find(voices_, sound, &Voice::sound));
+    const auto copies = [&](const Voice& playing) { return playing.sound == sound && playing.fading == 0; };
+    if (std::ranges::count_if(voices_, copies) >= most_copies) fade(*std::ranges::find_if(voices_, copies));
     voices_.push_back({.sound = sound, .samples = std::move(samples), .held = held});
 }
 
 Voices::Voice* Voices::newest(Sound sound) {
-    const auto found = std::ranges::find(voices_.rbegin(), voices_.rend(), sound, &Voice::sound);
+    const auto found = std::ranges::find_if(voices_.rbegin(), voices_.rend(), [&](const Voice& voice) {
+        return voice.sound == sound && voice.fading == 0;
+    });
     return found == voices_.rend() ? nullptr : &*found;
+}
+
+void Voices::fade(Voice& voice) {
+    if (voice.fading == 0) voice.fading = fade_samples;
 }
 
 void Voices::mix(std::span<std::int16_t> out) {
     sum_.assign(out.size(), 0);
     for (Voice& voice : voices_) {
-        for (std::size_t i = 0; i < out.size() && voice.place < voice.samples->size(); ++i) {
-            sum_[i] += (*voice.samples)[voice.place++];
-            if (voice.place == voice.samples->size() && (voice.held || voice.repeats > 0)) {
-                --voice.repeats;
-                voice.place = 0;
+        const std::size_t end = voice.samples->size();
+        for (std::size_t i = 0; i < out.size() && voice.place < end; ++i) {
+            const int sample = (*voice.samples)[voice.place++];
+            if (voice.fading == 0) {
+                sum_[i] += sample;
+                if (voice.place == end && (voice.held || voice.repeats > 0)) {
+                    --voice.repeats;
+                    voice.place = 0;
+                }
+            } else {
+                sum_[i] += sample * --voice.fading / fade_samples;
+                if (voice.fading == 0) voice.place = end;
             }
         }
     }

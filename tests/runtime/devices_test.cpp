@@ -49,6 +49,8 @@ TEST(Voices, ARepeatJoinsWithoutAGapAndALoudSumDoesNotWrap) {
     voices.mix(out);
     EXPECT_GT(out[0], 30000);
     EXPECT_FALSE(voices.take({bang, stop}));
+    std::vector<std::int16_t> fading(Voices::fade_samples);
+    voices.mix(fading);
     voices.mix(out);
     EXPECT_EQ(out[0], 0);
 }
@@ -60,7 +62,8 @@ struct Playback {
     const Sound tune = id_of<Sound>("tune");
     Samples samples = [] {
         auto wave = std::make_shared<std::vector<std::int16_t>>(steps * in_step);
-        for (std::size_t i = 0; i < wave->size(); ++i) (*wave)[i] = static_cast<std::int16_t>(i % 251 + 1);
+        // Never quiet, so that even the first samples of a fade are heard to be quieter.
+        for (std::size_t i = 0; i < wave->size(); ++i) (*wave)[i] = static_cast<std::int16_t>(i % 251 + 1000);
         return wave;
     }();
     SoundDesk desk;
@@ -78,14 +81,26 @@ struct Playback {
         voices.mix(out);
         heard.insert(heard.end(), out.begin(), out.end());
     }
-    /// What was heard is the tune going round without a seam, and then silence.
-    std::size_t seamless_length() const {
-        std::size_t i = 0;
-        while (i < heard.size() && heard[i] == (*samples)[i % samples->size()]) ++i;
-        EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(i), heard.end(),
-                                [](std::int16_t sample) { return sample == 0; }))
-            << "a seam at sample " << i;
-        return i;
+    struct Heard {
+        std::size_t seamless = 0;
+        std::size_t faded = 0;
+    };
+    /// What was heard is the tune going round without a seam; then, where it was cut off, the tune
+    /// fading out; and then silence.
+    Heard heard_through() const {
+        const auto tune_at = [&](std::size_t i) { return (*samples)[i % samples->size()]; };
+        Heard through;
+        while (through.seamless < heard.size() && heard[through.seamless] == tune_at(through.seamless))
+            ++through.seamless;
+        for (std::size_t& faded = through.faded; faded < Voices::fade_samples; ++faded) {
+            const std::size_t i = through.seamless + faded;
+            const int gain = Voices::fade_samples - 1 - static_cast<int>(faded);
+            if (i == heard.size() || heard[i] != tune_at(i) * gain / Voices::fade_samples) break;
+        }
+        const auto silence = heard.begin() + static_cast<std::ptrdiff_t>(through.seamless + through.faded);
+        EXPECT_TRUE(std::all_of(silence, heard.end(), [](std::int16_t sample) { return sample == 0; }))
+            << "a seam at sample " << through.seamless << ", after a fade of " << through.faded;
+        return through;
     }
 };
 
@@ -99,17 +114,21 @@ TEST(Voices, AHeldLoopGoesRoundWhateverTheStepsDoAndEndsWhenLetGoOrStopped) {
             held.desk.keep_playing(held.tune, Playback::steps);
             held.step(device);
         }
-        EXPECT_EQ(held.seamless_length(), held.heard.size());
-        // Let go, it finishes the round it is in or the rounds the game asked for, and begins no other.
+        EXPECT_EQ(held.heard_through().seamless, held.heard.size());
+        // Let go, it finishes the rounds the game asked for, and a round begun before it asked is cut off.
         const std::size_t length = held.samples->size();
         const std::size_t rounds_begun = (held.heard.size() + length - 1) / length;
         for (int step = 0; step < 2 * Playback::steps; ++step) held.step(device);
         EXPECT_FALSE(held.desk.playing(held.tune));
-        const std::size_t heard = held.seamless_length();
-        EXPECT_LE(heard, std::max(rounds_begun, static_cast<std::size_t>(held.rounds_asked)) * length);
-        // Where the device never ran ahead, every round the game asked for is heard to its end.
-        if (device <= Playback::in_step) {
-            EXPECT_EQ(heard, static_cast<std::size_t>(held.rounds_asked) * length);
+        const Playback::Heard heard = held.heard_through();
+        const auto rounds_asked = static_cast<std::size_t>(held.rounds_asked);
+        if (rounds_begun > rounds_asked) {
+            EXPECT_EQ(heard.faded, Voices::fade_samples);
+            EXPECT_LT(heard.seamless, rounds_begun * length);
+        } else {
+            // Where the device never ran ahead, every round the game asked for is heard to its end.
+            EXPECT_EQ(heard.seamless, rounds_asked * length);
+            EXPECT_EQ(heard.faded, 0);
         }
 
         Playback stopped;
@@ -119,7 +138,8 @@ TEST(Voices, AHeldLoopGoesRoundWhateverTheStepsDoAndEndsWhenLetGoOrStopped) {
         }
         stopped.desk.stop(stopped.tune);
         stopped.step(device);
-        EXPECT_EQ(stopped.seamless_length(), 10 * device);
+        EXPECT_EQ(stopped.heard_through().seamless, 10 * device);
+        EXPECT_EQ(stopped.heard_through().faded, Voices::fade_samples);
     }
 }
 

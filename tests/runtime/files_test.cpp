@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <set>
 
 #include "runtime/room_file.hpp"
 #include "runtime/snapshot_format.hpp"
@@ -34,6 +39,13 @@ protected:
         world.create(dog)[mood] = -4;
         world.score = 70;
         return world.snapshot();
+    }
+
+    std::set<std::string> names_in_folder() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            names.insert(entry.path().filename());
+        return names;
     }
 
     std::ptrdiff_t complaints_made() const { return std::ranges::count(complaints.str(), '\n'); }
@@ -73,6 +85,9 @@ TEST_F(Files, AnUnsoundFileIsRefusedInOneLineAndLeftAlone) {
     }
     EXPECT_FALSE(files.read("missing"));
     EXPECT_EQ(complaints_made(), ++refused);
+    ASSERT_EQ(mkfifo((folder.path() + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(files.read("pipe"));
+    EXPECT_EQ(complaints_made(), ++refused);
 }
 
 TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
@@ -108,10 +123,11 @@ TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
         files.write("game", bad);
         EXPECT_EQ(complaints_made(), complaints_expected += 2) << complaints.str();
         EXPECT_EQ(files.read("game"), good);
-        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/game.new"));
+        EXPECT_EQ(names_in_folder(), (std::set<std::string>{"crafted", "game"}));
     }
 
-    // The disk fills part-way through the draft.
+    // The disk fills part-way through the draft, while another game is writing a draft of its own.
+    folder.write("game.new.another", "another game's draft");
     const std::string disk_full = "mossbay: cannot save " + folder.path() + "/game: File too large\n";
     const pid_t saver = start_child([&] {
         complaints.str("");
@@ -126,30 +142,78 @@ TEST_F(Files, AWriteThatFailsOrWouldNotLoadSaysSoAndKeepsTheOldFile) {
     waitpid(saver, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(files.read("game"), good);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "/game.new")));
-
-    // Something that cannot be taken away stands at the draft's name.
-    std::filesystem::create_directories(folder.path() + "/game.new/inside");
-    files.write("game", altered([](InstanceState& /*cat*/) {}));
-    EXPECT_EQ(complaints_made(), complaints_expected + 1);
-    EXPECT_EQ(files.read("game"), good);
+    EXPECT_EQ(names_in_folder(), (std::set<std::string>{"crafted", "game", "game.new.another"}));
+    EXPECT_EQ(folder.read("game.new.another"), "another game's draft");
 }
 
-TEST_F(Files, ALinkAtTheDraftsNameIsReplacedAndNotFollowed) {
+TEST_F(Files, DraftsOfGamesThatDiedAreTakenAwayAndNoLinkAmongThemIsFollowed) {
     const Snapshot game = busy_game();
+    constexpr std::time_t minute = 60;
+    const auto age = [&](const std::string& name, std::time_t seconds) {
+        const timespec then{.tv_sec = std::time(nullptr) - seconds, .tv_nsec = 0};
+        const std::array<timespec, 2> times{then, then};
+        const std::string path = folder.path() + "/" + name;
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW), 0) << name;
+    };
     folder.write("victim", "left alone");
-    for (const char* target : {"victim", "nowhere"}) {
-        const std::string draft = folder.path() + "/game.new";
-        std::filesystem::create_symlink(folder.path() + "/" + target, draft);
-        files.write("game", game);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
-        EXPECT_TRUE(
-            std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path() + "/game")));
-        EXPECT_EQ(files.read("game"), game);
+    folder.write("game.new.alive", "another game's draft");
+    age("game.new.alive", 50 * minute);
+    struct Dead {
+        std::string name;
+        std::string target;  ///< Of a link; none for a file.
+    };
+    for (const Dead& dead : {Dead{"game.new", ""}, Dead{"game.new.dead", ""}, Dead{"game.new.link", "victim"},
+                             Dead{"game.new.nowhere", "nowhere"}, Dead{"other.new.dead", ""}}) {
+        if (dead.target.empty()) {
+            folder.write(dead.name, "a dead game's draft");
+        } else {
+            std::filesystem::create_symlink(folder.path() + "/" + dead.target,
+                                            folder.path() + "/" + dead.name);
+        }
+        age(dead.name, 120 * minute);
     }
+    std::filesystem::create_directory(folder.path() + "/game.new.folder");
+    age("game.new.folder", 120 * minute);
+
+    files.write("game", game);
+    EXPECT_EQ(files.read("game"), game);
+    EXPECT_EQ(names_in_folder(), (std::set<std::string>{"game", "game.new.alive", "game.new.folder",
+                                                        "other.new.dead", "victim"}));
     EXPECT_EQ(folder.read("victim"), "left alone");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/nowhere"));
     EXPECT_EQ(complaints_made(), 0) << complaints.str();
+}
+
+TEST_F(Files, TwoGamesSavingIntoOneFolderAtOnceLeaveOneWholeSnapshotAtEveryMoment) {
+    const Snapshot first = busy_game();
+    Snapshot second = first;
+    second.score = 5;
+    second.current.instances.pop_back();
+    files.write("game", first);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(1500);
+    const auto saving = [&](const Snapshot& own) {
+        return start_child([&] {
+            complaints.str("");
+            while (Clock::now() < until) files.write("game", own);
+            return complaints.str().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        });
+    };
+    const std::array<pid_t, 2> savers{saving(first), saving(second)};
+    int reads = 0;
+    int whole = 0;
+    while (Clock::now() < until) {
+        const std::optional<Snapshot> read = files.read("game");
+        ++reads;
+        whole += static_cast<int>(read == first || read == second);
+    }
+    for (const pid_t saver : savers) {
+        ASSERT_GE(saver, 0);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(whole, reads) << complaints.str();
+    EXPECT_EQ(names_in_folder(), (std::set<std::string>{"game"}));
 }
 
 TEST_F(Files, TheFolderIsMadeOnTheFirstSaveOrNamedIfItCannotBe) {

@@ -233,6 +233,34 @@ TEST_F(Rooms, ARememberedRoomComesBackUntilTheMenuForgetsIt) {
     EXPECT_EQ(world.first(cat)->depth, 4);
 }
 
+TEST_F(Rooms, AFullWorldBringsBackOfARoomOnlyTheOldestThatFitAndPlacesNothingMore) {
+    assets.rooms[2].placements = {{.kind = dog}, {.kind = dog}, {.kind = wall}};
+    catalog.define(cat).survives();
+    World& world = start();
+    for (int i = 0; i < 10; ++i) world.create(dog)[mood] = i;
+    world.go_to(yard);
+    run();
+    for (int i = 0; i < population_limit; ++i) world.create(cat);
+    EXPECT_EQ(world.count(cat), population_limit - 3);
+    world.go_to(hall);
+    run();
+    EXPECT_EQ(world.count(cat), population_limit - 3);
+    std::vector<int> moods;
+    for (const InstanceState& instance : world.snapshot().current.instances) {
+        if (instance.kind == dog) moods.push_back(instance[mood]);
+    }
+    EXPECT_EQ(moods, (std::vector<int>{0, 1, 2}));
+
+    world.destroy(dog);
+    world.create(cat);
+    world.create(cat);
+    world.go_to(yard);
+    run();
+    EXPECT_EQ(world.count(cat), population_limit - 1);
+    EXPECT_EQ(world.count(dog), 1);
+    EXPECT_EQ(world.count(wall), 0);
+}
+
 TEST_F(Rooms, ASaveAtRoomStartFollowsAllStartsAndALoadKeepsProgress) {
     assets.rooms[2].placements = {{.kind = cat}, {.kind = dog}};
     catalog.define(cat).on_room_start([](Self& self) { self.world().save("here"); });
