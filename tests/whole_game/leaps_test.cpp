@@ -263,9 +263,10 @@ public:
                 const Drawn picture = drawn(*figure, silhouettes_);
                 if (picture.box.empty() || !picture.box.overlaps(view->box())) continue;
                 Seen now{.place = drawn_place(*figure),
-                         .x = figure->x,
+                         .at = figure->position(),
                          .speed = {figure->hspeed, figure->vspeed},
-                         .glide = (*figure)[Var::glide],
+                         .glide = {static_cast<double>((*figure)[Var::glide]),
+                                   static_cast<double>((*figure)[Var::glide_down])},
                          .kind = figure->kind,
                          .sprite = picture.sprite,
                          .flipped = figure->flipped,
@@ -285,10 +286,10 @@ public:
 
 private:
     struct Seen {
-        Point place;   ///< Where it is drawn.
-        double x = 0;  ///< Where the rules have it.
+        Point place;  ///< Where it is drawn.
+        Point at;     ///< Where the rules have it.
         Point speed;
-        int glide = 0;
+        Point glide;
         Kind kind{};
         Sprite sprite = Sprite::none;
         bool flipped = false;
@@ -300,13 +301,16 @@ private:
         // A figure that becomes another keeps its place, and its new picture must stand where the old stood.
         const Point by = now.kind == before.kind ? now.moved : now.feet - before.feet;
         // Its own speed, or as far as it went the step before: a figure that walks or is carried is moved by
-        // hand. One that has been set in place is drawn where it was, and steps from there.
-        const bool steps = before.glide != 0 || std::abs(now.x - before.x - now.moved.x) > 0.5;
-        const double across =
-            std::max({std::abs(before.speed.x), std::abs(now.speed.x), std::abs(before.moved.x)}) +
-            (steps ? std::min(stride, std::abs(now.moved.x)) : 0) + sway;
-        const double down =
-            std::max({std::abs(before.speed.y), std::abs(now.speed.y), std::abs(before.moved.y)}) + sway;
+        // hand. One that has been set in place, across or down, is drawn where it was, and steps from there.
+        const auto allowed = [&](double Point::*axis) {
+            const bool steps =
+                before.glide.*axis != 0 || std::abs(now.at.*axis - before.at.*axis - now.moved.*axis) > 0.5;
+            return std::max({std::abs(before.speed.*axis), std::abs(now.speed.*axis),
+                             std::abs(before.moved.*axis)}) +
+                   (steps ? std::min(stride, std::abs(now.moved.*axis)) : 0) + sway;
+        };
+        const double across = allowed(&Point::x);
+        const double down = allowed(&Point::y);
         if (std::abs(by.x) <= across && std::abs(by.y) <= down) return;
         leaps.push_back(
             {act_, world.room(), world.steps(), before.kind, now.kind, before.sprite, now.sprite, by});
@@ -355,6 +359,14 @@ TEST(LeapWatch, SeesAFigureSetInPlaceAtOnceButNotOneThatStepsThere) {
     ASSERT_EQ(watch.leaps.size(), 1U);
     EXPECT_EQ(std::lround(watch.leaps[0].by.x), -40);
     EXPECT_EQ(watch.leaps[0].is, Kind::cop1out);
+
+    // Set lower, and drawn settling there from where he was.
+    watch.leaps.clear();
+    officer.y += 16;
+    starts_off_by(officer, Point{0, -16});
+    run(10);
+    EXPECT_TRUE(watch.leaps.empty());
+    EXPECT_DOUBLE_EQ(drawn_place(officer).y, officer.y);
 }
 
 /// A leap that is no fault of the drawing, up to that size.
