@@ -402,8 +402,6 @@ const std::vector<Excuse> to_mend{
      Kind::welder_dead,
      {14, 48},
      "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
-    {rm_chapter15woods3, Kind::mob4sword, {2, 16}, "the swordsman drops into the ground as he lands"},
-    {rm_chapter15road, Kind::divir3, {5, 16}, "Divir drops into the ground as he lands"},
     {rm_chapter17warehouse3,
      Kind::amanda_caged2,
      {3, 17},
