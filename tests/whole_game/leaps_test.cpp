@@ -402,10 +402,6 @@ const std::vector<Excuse> to_mend{
      Kind::welder_dead,
      {14, 48},
      "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
-    {rm_chapter17warehouse3,
-     Kind::amanda_caged2,
-     {3, 17},
-     "Amanda, cut loose, stands up below where she hung"},
 };
 
 const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {
