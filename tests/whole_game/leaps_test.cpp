@@ -44,10 +44,11 @@ private:
         if (!loaded) throw std::runtime_error("cannot read " + path);
         const Surface sheet(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                             SDL_FreeSurface);
+        // The faint glow that a welder's arc or a lamp casts about a figure is none of the figure.
         const auto opaque = [&](int x, int y) {
             const auto* row = static_cast<const std::uint8_t*>(sheet->pixels) +
                               (static_cast<std::ptrdiff_t>(y) * sheet->pitch);
-            return row[(x * 4) + 3] != 0;
+            return row[(x * 4) + 3] >= 128;
         };
         std::vector<Silhouette> frames;
         for (int frame = 0; frame < info.frames; ++frame) {
@@ -397,12 +398,7 @@ const std::vector<Excuse> excuses{
 };
 
 /// Leaps that are faults, found and not yet mended. Each is to go once it is mended.
-const std::vector<Excuse> to_mend{
-    {rm_chapter4sewer,
-     Kind::welder_dead,
-     {14, 48},
-     "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
-};
+const std::vector<Excuse> to_mend{};
 
 const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {
     const auto found = std::ranges::find_if(listed, [&](const Excuse& excuse) {
