@@ -397,9 +397,6 @@ const std::vector<Excuse> excuses{
      "the killer walks off from the power box as he always starts to walk, in his own pictures"},
 };
 
-/// Leaps that are faults, found and not yet mended. Each is to go once it is mended.
-const std::vector<Excuse> to_mend{};
-
 const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {
     const auto found = std::ranges::find_if(listed, [&](const Excuse& excuse) {
         return excuse.room == leap.room && excuse.kind == leap.is && std::abs(leap.by.x) <= excuse.most.x &&
@@ -418,16 +415,13 @@ TEST(Story, MovesNoFigureByLeaps) {
         play_story(pilot);
         for (const Leap& leap : watch.leaps) {
             const Excuse* known = excuse_in(excuses, leap);
-            if (known == nullptr) known = excuse_in(to_mend, leap);
             if (known == nullptr) ADD_FAILURE() << leap << (spares ? ", sparing" : "");
             met.insert(known);
         }
     }
-    // Both lists hold only what is still seen.
+    // The list holds only what is still seen.
     for (const Excuse& excuse : excuses)
         EXPECT_TRUE(met.contains(&excuse)) << "no longer needed: " << excuse.why;
-    for (const Excuse& mended : to_mend)
-        EXPECT_TRUE(met.contains(&mended)) << "mended, and to be struck off: " << mended.why;
 }
 
 }  // namespace
