@@ -46,6 +46,8 @@ void step_into_place(Instance& figure, double x) {
     figure.x = x;
 }
 
+void starts_off_by(Instance& figure, double by) { figure[Var::glide] += static_cast<int>(std::lround(by)); }
+
 Point drawn_place(const Instance& figure) {
     return figure.position() + Point{static_cast<double>(figure[Var::glide]), 0};
 }

@@ -13,14 +13,17 @@ namespace {
 
 constexpr Colour red{200, 0, 0, 255};
 
-/// A toy language: each line of bars.txt is NAME WIDTH FRAMES, and frame N is red at x = N.
+/// A toy language: each line of bars.txt is NAME WIDTH FRAMES, and frame N is red at x = N, where it
+/// has a word.
 std::vector<Job> plan_bars(const Sources& sources) {
     std::vector<Job> jobs;
     for (const SourceLine& line : read_source(sources.folder / "bars.txt")) {
         const RenderSheet render = [line] {
             Sheet sheet{.origin_x = 1, .origin_y = 2, .box = {-1, -2, 3, 4}};
-            for (int i = 0; i < line.integer(2); ++i)
+            for (int i = 0; i < line.integer(2); ++i) {
                 sheet.frames.emplace_back(line.integer(1), 8).at(i, 7) = red;
+                sheet.words.push_back({{i, 7, i + 1, 8}});
+            }
             return sheet;
         };
         jobs.push_back({line.word(0), line.place, Fingerprint().add(line), render});
@@ -46,6 +49,8 @@ TEST_F(Driver, WritesSheetsTablesRoomsAndNames) {
     bake("spr_wide 1500 3  # two to a row");
 
     EXPECT_EQ(read_file(folders.data / "sprites.tsv"), "spr_wide\t3\t1500\t8\t1\t2\t-1\t-2\t3\t4\t2\n");
+    EXPECT_EQ(read_file(folders.data / "words.tsv"),
+              "spr_wide\t0\t0\t7\t1\t8\nspr_wide\t1\t1\t7\t2\t8\nspr_wide\t2\t2\t7\t3\t8\n");
     const Image grid = read_png(folders.data / "sprites/spr_wide.png");
     EXPECT_EQ(grid.at(1501, 7), red);
     EXPECT_EQ(grid.at(2, 15), red);
@@ -71,8 +76,10 @@ TEST_F(Driver, AContactSheetShowsTheFramesAskedFor) {
 TEST_F(Driver, BakesOnlyWhatHasChangedAndRemovesWhatHasGone) {
     EXPECT_EQ(bake("spr_a 4 1\nspr_b 4 1").baked, 2);
     const std::string table = read_file(folders.data / "sprites.tsv");
+    const std::string words = read_file(folders.data / "words.tsv");
     EXPECT_EQ(bake("spr_b 4 1\nspr_a 4 1").baked, 0);
     EXPECT_EQ(read_file(folders.data / "sprites.tsv"), table);
+    EXPECT_EQ(read_file(folders.data / "words.tsv"), words);
     EXPECT_EQ(bake("spr_a 4 2\nspr_b 4 1").baked, 1);
     EXPECT_EQ(bake("spr_a 4 2\nspr_b 4 1", "second").baked, 2);
 

@@ -51,6 +51,45 @@ TEST(Places, ShapesAndGroupsCoverExactlyTheirPixels) {
     }
 }
 
+// The bounds of what is drawn, from the top left.
+Box drawn_bounds(const Image& image) {
+    Box box{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.at(x, y).alpha == 0) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1)};
+        }
+    }
+    return box;
+}
+
+// Words are found wherever they are painted, as they show: through parts, flips and clips, cut off at
+// the picture's edge, and not at all in a silhouette.
+TEST(Places, NoteTheBoundsOfTheWordsAsTheyShow) {
+    const std::string cases[] = {
+        "text 3 2 \"出口\" wood3",
+        "text 20 4 \"EXIT 24H\" size=5 centred wood3",
+        "sign 30 2 flip\npart sign\ntext 0 0 \"门卫\" wood3",
+        "clip rect 0 0 40 8 text 4 2 \"剧场\" wood3",
+        "text 30 10 \"后台入口\" wood3",
+        "text 2 2 \"ON\" size=5 zoom=2 wood3",
+    };
+    for (const std::string& lines : cases) {
+        const Sheet sheet = bake("sprite spr_a 40 16\n" + lines).at("spr_a");
+        ASSERT_EQ(sheet.words.size(), 1U) << lines;
+        EXPECT_THAT(sheet.words[0], testing::ElementsAre(drawn_bounds(sheet.frames[0]))) << lines;
+    }
+    const Sheet silhouette_of_sign =
+        bake("sprite spr_a 40 16\nsign 0 0 flat=night0\npart sign\ntext 0 0 \"出口\" wood3").at("spr_a");
+    EXPECT_TRUE(silhouette_of_sign.words.at(0).empty());
+
+    const auto place =
+        bake("place spr_p 60 40\ntext 2 2 \"站\" wood3\nlayer front text 30 20 \"出口\" wood3");
+    EXPECT_EQ(place.at("spr_p").words.at(0).size(), 1U);
+    EXPECT_EQ(place.at("spr_p_front").words[0].at(0), drawn_bounds(place.at("spr_p_front").frames[0]));
+}
+
 TEST(Places, ASeamlessPictureWrapsRound) {
     const auto sheets = bake("sprite spr_a 4 2 seamless\nrect 3 0 2 1 wood3\nrect -2 1 1 1 wood3");
     EXPECT_EQ(silhouette(sheets.at("spr_a").frames[0]), "#..# ..#.");

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "support/stage.hpp"
 
 namespace mossbay {
@@ -202,6 +204,22 @@ TEST_F(Player, AManSetAtArmsLengthByAStabIsSeenSteppingThere) {
         EXPECT_EQ(attacker.x, 150);
     }
     EXPECT_EQ(gap, 50);
+}
+
+TEST_F(Player, TheRiotShieldIsHeldOutInFrontFromTheFrameItIsTakenUp) {
+    const Instance& father = place(Kind::dadknock, 100);
+    while (!world.exists(Kind::shield_item)) run();
+    for (int step = 0; step < 5; ++step) {
+        std::optional<double> father_at;
+        std::optional<double> shield_at;
+        for (const Recorder::Picture& picture : screen().pictures) {
+            if (picture.sprite == father.sprite) father_at = picture.at.x;
+            if (picture.sprite == spr_shield_item) shield_at = picture.at.x;
+        }
+        ASSERT_TRUE(father_at && shield_at) << step;
+        EXPECT_EQ(*shield_at - *father_at, 18) << step;
+        run();
+    }
 }
 
 TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {

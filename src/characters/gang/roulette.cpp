@@ -59,6 +59,8 @@ void start_last_duel(Self& self) {
         step_into_place(father, father.x - 24);
         father.become(Kind::dadaim5);
         father.flipped = true;
+        // Turned to the door, his body first rises where it sat, to the right of where he stands.
+        starts_off_by(father, 19);
     }
 }
 

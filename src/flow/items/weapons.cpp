@@ -135,11 +135,24 @@ void define_pistol(Catalog& catalog) {
         if (const Instance* mark = world.first(Kind::copsp)) {
             for (Instance& form : world.all(Kind::playerpar)) {
                 step_into_place(form, mark->x);
+                // He aims from where he knelt, a little ahead of where he picked the pistol up.
+                starts_off_by(form, 15);
                 form.y = mark->y;
             }
         }
         self.destroy();
     }));
+}
+
+/// The riot shield goes where the father holds it.
+void hold_shield_out(Self& self) {
+    const Instance* form = player(self.world());
+    if (form == nullptr) return;
+    // The bash drives it up and out, top edge first, and he draws it back as he straightens.
+    const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
+    self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
+    self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
+    self.angle = -24 * thrust;
 }
 
 }  // namespace
@@ -154,18 +167,11 @@ void define_weapons(Catalog& catalog) {
         .depth(depths::particle)
         .with(starts_with(Var::hp, 6));
 
+    // Held out in front of him from the moment he takes it up.
     catalog.define(Kind::shield_item, prop(spr_shield_item, wall_shadow))
         .depth(depths::player - 1)
-        .on_end_step([](Self& self) {
-            const Instance* form = player(self.world());
-            if (form == nullptr) return;
-            // The bash drives it up and out, top edge first, and he draws it back as he straightens.
-            const double thrust =
-                form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
-            self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
-            self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
-            self.angle = -24 * thrust;
-        })
+        .on_create(hold_shield_out)
+        .on_end_step(hold_shield_out)
         .on_timer(timers::shield_item_deflect, [](Self& self) {
             self.create(2, Kind::rico);
             self.world().play(snd_rico);

@@ -85,6 +85,8 @@ void hit_back(Self& self) {
         slide(father, 0, 0.5);
         father.create(3, Kind::drop_noblood, {0, -16});
         father.become(Kind::dadstun);
+        // He reels back from behind where he struck.
+        starts_off_by(father, 11);
     }
     self.set_timer(stand_up, 40);
 }

@@ -95,7 +95,8 @@ void shoot_bat_man(Self& self) {
 
 /// Back on his feet with the shotgun, he has the man with the bat behind him.
 void define_bat_man(Catalog& catalog) {
-    catalog.define(Kind::dadaim5, aim_form(spr_dadaim, facing_left))
+    catalog.define(Kind::dadaim5, aim_form(spr_dadrise, facing_left))
+        .with(at_end_of(spr_dadrise, shows(spr_dadaim)))
         .with(starts_with(Var::kill, window_shut))
         .on_touch(Kind::magnum,
                   [](Self& self, Instance& revolver) {

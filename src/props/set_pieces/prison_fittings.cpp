@@ -36,7 +36,11 @@ void define_prison_fittings(Catalog& catalog) {
             self.hspeed = 0;
             world.all(Kind::prisoner7).set_hspeed(5);
             world.all(Kind::siren).become(Kind::siren_on);
-            world.all(Kind::dadsit4).become(Kind::dadjail);
+            for (Instance& father : world.all(Kind::dadsit4)) {
+                father.become(Kind::dadjail);
+                // He stands up from the bench a little to the left of where he sat.
+                starts_off_by(father, 8);
+            }
             save_checkpoint(world);
         });
 

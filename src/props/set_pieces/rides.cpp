@@ -23,6 +23,8 @@ void throw_detective(Self& self, Instance& detective) {
     if (!self.world().exactly_one(Kind::knockdown_enabler)) return;
     play_all(self.world(), {snd_bodyhit, snd_boink, snd_long_scream});
     detective.become(Kind::copfall);
+    // He is flung from where he stood, not from a little behind it.
+    starts_off_by(detective, -12);
     detective.move(135, 8);
     detective.gravity = 0.6;
     detective.depth = depths::in_front;

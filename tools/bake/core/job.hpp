@@ -27,6 +27,8 @@ struct Sheet {
     int origin_x = 0;
     int origin_y = 0;
     Box box;
+    /// Frame by frame, the bounds of each run of painted words, from the top left of the frame.
+    std::vector<std::vector<Box>> words = {};
 };
 
 inline constexpr int sample_rate = 22050;

@@ -36,10 +36,17 @@ std::vector<Job> plan_jobs(std::span<const FrontEnd> front_ends, const Sources& 
     return jobs;
 }
 
-/// Returns the asset's row of its table.
-std::string bake_job(const Job& job, const fs::path& file) {
-    return is_sprite(job) ? write_sheet(file, std::get<RenderSheet>(job.render)())
-                          : write_sound(file, std::get<RenderSound>(job.render)());
+/// Returns the asset's row of its table, and its painted words.
+Ledger::Entry bake_job(const Job& job, const fs::path& file) {
+    Ledger::Entry entry{job.fingerprint.value()};
+    if (is_sprite(job)) {
+        const Sheet sheet = std::get<RenderSheet>(job.render)();
+        entry.row = write_sheet(file, sheet);
+        entry.words = words_field(sheet);
+    } else {
+        entry.row = write_sound(file, std::get<RenderSound>(job.render)());
+    }
+    return entry;
 }
 
 Outcome bake_in_parallel(const std::vector<const Job*>& jobs, const fs::path& data, Ledger& ledger) {
@@ -54,9 +61,9 @@ Outcome bake_in_parallel(const std::vector<const Job*>& jobs, const fs::path& da
         for (std::size_t index = next++; index < jobs.size(); index = next++) {
             const Job& job = *jobs[index];
             try {
-                const std::string row = bake_job(job, output_of(job, data));
+                const Ledger::Entry entry = bake_job(job, output_of(job, data));
                 const std::lock_guard lock(mutex);
-                ledger.record(job.name, {job.fingerprint.value(), row});
+                ledger.record(job.name, entry);
                 ++outcome.baked;
             } catch (const SourceError& error) {
                 report(error.what() + (" (in " + job.name + ")"));
@@ -75,13 +82,17 @@ Outcome bake_in_parallel(const std::vector<const Job*>& jobs, const fs::path& da
 void write_tables(const std::vector<Job>& jobs, const Ledger& ledger, const fs::path& data) {
     std::string sprites;
     std::string sounds;
+    std::string words;
     for (const Job& job : jobs) {
         if (const Ledger::Entry* entry = ledger.find(job.name)) {
             (is_sprite(job) ? sprites : sounds) += job.name + '\t' + entry->row + '\n';
+            words += words_rows(job.name, entry->words);
         }
     }
     update_file(data / "sprites.tsv", sprites);
     update_file(data / "sounds.tsv", sounds);
+    // Only the tests read it: they look for words that something hides.
+    update_file(data / "words.tsv", words);
 }
 
 void remove_all_but(const std::set<fs::path>& wanted, const fs::path& data) {

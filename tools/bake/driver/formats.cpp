@@ -45,6 +45,31 @@ std::string write_sheet(const std::filesystem::path& file, const Sheet& sheet) {
     return fields;
 }
 
+std::string words_field(const Sheet& sheet) {
+    std::string field;
+    for (std::size_t frame = 0; frame < sheet.words.size(); ++frame) {
+        for (const auto [left, top, right, bottom] : sheet.words[frame]) {
+            if (!field.empty()) field += ';';
+            field += std::to_string(frame) + ':' + std::to_string(left) + ',' + std::to_string(top) + ',' +
+                     std::to_string(right) + ',' + std::to_string(bottom);
+        }
+    }
+    return field.empty() ? "-" : field;
+}
+
+std::string words_rows(const std::string& name, const std::string& field) {
+    std::string rows;
+    if (field == "-") return rows;
+    std::istringstream runs(field);
+    for (std::string run; std::getline(runs, run, ';');) {
+        for (char& separator : run) {
+            if (separator == ':' || separator == ',') separator = '\t';
+        }
+        rows.append(name).append(1, '\t').append(run).append(1, '\n');
+    }
+    return rows;
+}
+
 Sheet read_sheet(const std::filesystem::path& file, const std::string& fields) {
     Sheet sheet;
     int count = 0, width = 0, height = 0, columns = 0;

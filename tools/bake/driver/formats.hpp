@@ -8,6 +8,13 @@ namespace mossbay::bake {
 /// in sprites.tsv: frames, width, height, origin x and y, box left, top, right and bottom, columns.
 std::string write_sheet(const std::filesystem::path& file, const Sheet& sheet);
 
+/// The sheet's painted words in one field without blanks: FRAME:LEFT,TOP,RIGHT,BOTTOM joined by `;`,
+/// or `-` for none.
+std::string words_field(const Sheet& sheet);
+/// The rows of words.tsv for that field: name, frame, left, top, right and bottom, from the frame's top
+/// left.
+std::string words_rows(const std::string& name, const std::string& field);
+
 /// The inverse of `write_sheet`.
 Sheet read_sheet(const std::filesystem::path& file, const std::string& fields);
 

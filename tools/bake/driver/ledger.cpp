@@ -8,7 +8,7 @@ namespace mossbay::bake {
 namespace {
 
 std::string line_of(const std::string& name, const Ledger::Entry& entry) {
-    return name + '\t' + std::to_string(entry.fingerprint) + '\t' + entry.row + '\n';
+    return name + '\t' + std::to_string(entry.fingerprint) + '\t' + entry.words + '\t' + entry.row + '\n';
 }
 
 }  // namespace
@@ -18,7 +18,8 @@ Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
     std::string name;
     Entry entry;
     // A last line that lacks its end was cut short.
-    while (in >> name >> entry.fingerprint >> std::ws && std::getline(in, entry.row) && !in.eof()) {
+    while (in >> name >> entry.fingerprint >> entry.words >> std::ws && std::getline(in, entry.row) &&
+           !in.eof()) {
         entries_[name] = entry;
     }
 }

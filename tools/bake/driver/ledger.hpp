@@ -14,7 +14,8 @@ class Ledger {
 public:
     struct Entry {
         std::uint64_t fingerprint = 0;
-        std::string row;  ///< The asset's fields in sprites.tsv or sounds.tsv.
+        std::string row;          ///< The asset's fields in sprites.tsv or sounds.tsv.
+        std::string words = "-";  ///< Its painted words, as `words_field` writes them.
     };
 
     explicit Ledger(std::filesystem::path file);

@@ -51,6 +51,13 @@ Canvas& Painter::layer(const std::string& name) {
         .first->second;
 }
 
+std::vector<Box> Painter::words(const std::string& layer_name) const {
+    const auto canvas = layers_.find(layer_name);
+    if (canvas == layers_.end()) return {};
+    const auto found = words_.find(&canvas->second);
+    return found == words_.end() ? std::vector<Box>{} : found->second;
+}
+
 void Painter::draw(const Statement& declaration) {
     line_ = &declaration;
     run(declaration.body);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "bake/core/job.hpp"
 #include "bake/places/arguments.hpp"
 #include "bake/places/canvas.hpp"
 #include "bake/places/lighting.hpp"
@@ -37,6 +38,8 @@ public:
     /// The main picture is the layer without a name.
     Canvas& layer(const std::string& name = "");
     const Lighting& lighting() const { return *lighting_; }
+    /// The bounds of each run of words drawn on that layer, clipped to the picture.
+    std::vector<Box> words(const std::string& layer_name = "") const;
 
 private:
     /// What a group or a use of a part hands down to the lines inside it.
@@ -100,6 +103,7 @@ private:
     void inset(Arguments& arguments);
     void soft(Arguments& arguments);
     void text(Arguments& arguments);
+    void note_words(const Shape& letters);
     void grid(Arguments& arguments);
 
     // painter_lamps.cpp
@@ -120,6 +124,7 @@ private:
     std::map<std::string, Canvas> layers_;
     std::optional<Lighting> lighting_;
     std::map<const Statement*, Tile> tiles_;
+    std::map<const Canvas*, std::vector<Box>> words_;
 };
 
 }  // namespace mossbay::bake::places

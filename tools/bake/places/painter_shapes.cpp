@@ -1,4 +1,6 @@
 // The verbs that draw.
+#include <algorithm>
+
 #include "bake/places/lettering.hpp"
 #include "bake/places/painter.hpp"
 
@@ -93,8 +95,24 @@ void Painter::text(Arguments& arguments) {
         apply({stroke(thick, 1 + 2 / zoom, context_.transform), bounds(inscription.path)},
               paint_named(scope_.text(*edge)));
     }
-    apply(filled(inscription.path), arguments);
+    const Figure letters = filled(inscription.path);
+    apply(letters, arguments);
+    note_words(context_.clip ? intersect(letters.shape, *context_.clip) : letters.shape);
     context_.transform = outer;
+}
+
+// A silhouette's words cannot be read, and words cut off by the edge of the picture are only what shows.
+void Painter::note_words(const Shape& letters) {
+    if (context_.flat) return;
+    Box box{stage_.width, stage_.height, 0, 0};
+    for (const Span& span : letters) {
+        if (span.y < 0 || span.y >= stage_.height) continue;
+        const int left = std::max(span.left, 0), right = std::min(span.right, stage_.width);
+        if (left >= right) continue;
+        box = {std::min(box.left, left), std::min(box.top, span.y), std::max(box.right, right),
+               std::max(box.bottom, span.y + 1)};
+    }
+    if (box.left < box.right) words_[context_.canvas].push_back(box);
 }
 
 void Painter::grid(Arguments& arguments) {

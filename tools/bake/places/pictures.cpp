@@ -83,11 +83,13 @@ public:
         std::map<std::string, Sheet> sheets;
         const std::string& name = name_of(declaration_);
         sheets[name].frames = {painter.layer().image()};
+        sheets[name].words = {painter.words()};
         sheets[name + "_veil"].frames = {painter.lighting().veil(darkness, painter.layer())};
         sheets[name + "_haze"].frames = {painter.lighting().haze()};
         const std::string prefix = name + "_";
         for (const std::string& layer : stage_.layers) {
             sheets[prefix + layer].frames = {painter.layer(layer).image()};
+            sheets[prefix + layer].words = {painter.words(layer)};
         }
         return sheets;
     }
@@ -114,6 +116,7 @@ public:
                 painter.layer().outline(painter.paint_named("night0"));
             }
             sheet.frames.push_back(painter.layer().image());
+            sheet.words.push_back(painter.words());
         }
         return sheet;
     }
