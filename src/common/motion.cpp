@@ -1,6 +1,7 @@
 #include "common/motion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,9 @@ namespace {
 
 /// A quick step: no faster than a run.
 constexpr int stride = 6;
+
+/// How far from its place a figure is still drawn: across, and down.
+constexpr std::array glides{Var::glide, Var::glide_down};
 
 }  // namespace
 
@@ -42,20 +46,26 @@ Behaviour turns_with_its_motion() {
 }
 
 void step_into_place(Instance& figure, double x) {
-    figure[Var::glide] += static_cast<int>(std::lround(figure.x - x));
+    starts_off_by(figure, Point{figure.x - x, 0});
     figure.x = x;
 }
 
-void starts_off_by(Instance& figure, double by) { figure[Var::glide] += static_cast<int>(std::lround(by)); }
+void starts_off_by(Instance& figure, Point by) {
+    figure[Var::glide] += static_cast<int>(std::lround(by.x));
+    figure[Var::glide_down] += static_cast<int>(std::lround(by.y));
+}
 
 Point drawn_place(const Instance& figure) {
-    return figure.position() + Point{static_cast<double>(figure[Var::glide]), 0};
+    return figure.position() +
+           Point{static_cast<double>(figure[Var::glide]), static_cast<double>(figure[Var::glide_down])};
 }
 
 Behaviour steps_into_place() {
     return Behaviour().on_end_step([](Self& self) {
-        const int behind = std::as_const(self)[Var::glide];
-        if (behind != 0) self[Var::glide] = behind - std::clamp(behind, -stride, stride);
+        for (const Var glide : glides) {
+            const int behind = std::as_const(self)[glide];
+            if (behind != 0) self[glide] = behind - std::clamp(behind, -stride, stride);
+        }
     });
 }
 

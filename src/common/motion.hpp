@@ -17,12 +17,13 @@ Behaviour turns_with_its_motion();
 /// Sets a figure where a blow or a hold needs it. The rules have it there at once, but it is drawn stepping
 /// there over the next few steps, so that nobody leaps into place.
 void step_into_place(Instance& figure, double x);
-/// Draws a figure that has just changed its picture `by` pixels off its place, where the old picture stood,
-/// so that it steps into place from there and does not leap into the new one.
-void starts_off_by(Instance& figure, double by);
+/// Draws a figure that has just changed its picture, or been set lower or higher, `by` pixels off its place,
+/// where it was drawn before, so that it steps or settles into place from there and does not leap.
+void starts_off_by(Instance& figure, Point by);
+inline void starts_off_by(Instance& figure, double across) { starts_off_by(figure, Point{across, 0}); }
 /// Where a figure is drawn: at its place, or on its way there.
 Point drawn_place(const Instance& figure);
-/// Each step, a figure that is stepping into place is drawn a stride nearer to it.
+/// Each step, a figure that is stepping into place is drawn a stride nearer to it, across and down.
 Behaviour steps_into_place();
 
 }  // namespace mossbay

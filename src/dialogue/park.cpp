@@ -50,7 +50,10 @@ void cut_amanda_loose(Self& self) {
     for (Instance& amanda : world.all(Kind::amanda_caged2)) {
         amanda.show(spr_amanda2);
         amanda.flipped = true;
-        amanda.jump_to(amanda.position() + Point{2, 16});
+        // She drops to her feet from where she hung.
+        constexpr Point drop{2, 16};
+        amanda.jump_to(amanda.position() + drop);
+        starts_off_by(amanda, Point{} - drop);
     }
 }
 

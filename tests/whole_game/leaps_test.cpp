@@ -44,10 +44,11 @@ private:
         if (!loaded) throw std::runtime_error("cannot read " + path);
         const Surface sheet(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                             SDL_FreeSurface);
+        // The faint glow that a welder's arc or a lamp casts about a figure is none of the figure.
         const auto opaque = [&](int x, int y) {
             const auto* row = static_cast<const std::uint8_t*>(sheet->pixels) +
                               (static_cast<std::ptrdiff_t>(y) * sheet->pitch);
-            return row[(x * 4) + 3] != 0;
+            return row[(x * 4) + 3] >= 128;
         };
         std::vector<Silhouette> frames;
         for (int frame = 0; frame < info.frames; ++frame) {
@@ -263,9 +264,10 @@ public:
                 const Drawn picture = drawn(*figure, silhouettes_);
                 if (picture.box.empty() || !picture.box.overlaps(view->box())) continue;
                 Seen now{.place = drawn_place(*figure),
-                         .x = figure->x,
+                         .at = figure->position(),
                          .speed = {figure->hspeed, figure->vspeed},
-                         .glide = (*figure)[Var::glide],
+                         .glide = {static_cast<double>((*figure)[Var::glide]),
+                                   static_cast<double>((*figure)[Var::glide_down])},
                          .kind = figure->kind,
                          .sprite = picture.sprite,
                          .flipped = figure->flipped,
@@ -285,10 +287,10 @@ public:
 
 private:
     struct Seen {
-        Point place;   ///< Where it is drawn.
-        double x = 0;  ///< Where the rules have it.
+        Point place;  ///< Where it is drawn.
+        Point at;     ///< Where the rules have it.
         Point speed;
-        int glide = 0;
+        Point glide;
         Kind kind{};
         Sprite sprite = Sprite::none;
         bool flipped = false;
@@ -300,13 +302,16 @@ private:
         // A figure that becomes another keeps its place, and its new picture must stand where the old stood.
         const Point by = now.kind == before.kind ? now.moved : now.feet - before.feet;
         // Its own speed, or as far as it went the step before: a figure that walks or is carried is moved by
-        // hand. One that has been set in place is drawn where it was, and steps from there.
-        const bool steps = before.glide != 0 || std::abs(now.x - before.x - now.moved.x) > 0.5;
-        const double across =
-            std::max({std::abs(before.speed.x), std::abs(now.speed.x), std::abs(before.moved.x)}) +
-            (steps ? std::min(stride, std::abs(now.moved.x)) : 0) + sway;
-        const double down =
-            std::max({std::abs(before.speed.y), std::abs(now.speed.y), std::abs(before.moved.y)}) + sway;
+        // hand. One that has been set in place, across or down, is drawn where it was, and steps from there.
+        const auto allowed = [&](double Point::*axis) {
+            const bool steps =
+                before.glide.*axis != 0 || std::abs(now.at.*axis - before.at.*axis - now.moved.*axis) > 0.5;
+            return std::max({std::abs(before.speed.*axis), std::abs(now.speed.*axis),
+                             std::abs(before.moved.*axis)}) +
+                   (steps ? std::min(stride, std::abs(now.moved.*axis)) : 0) + sway;
+        };
+        const double across = allowed(&Point::x);
+        const double down = allowed(&Point::y);
         if (std::abs(by.x) <= across && std::abs(by.y) <= down) return;
         leaps.push_back(
             {act_, world.room(), world.steps(), before.kind, now.kind, before.sprite, now.sprite, by});
@@ -355,6 +360,14 @@ TEST(LeapWatch, SeesAFigureSetInPlaceAtOnceButNotOneThatStepsThere) {
     ASSERT_EQ(watch.leaps.size(), 1U);
     EXPECT_EQ(std::lround(watch.leaps[0].by.x), -40);
     EXPECT_EQ(watch.leaps[0].is, Kind::cop1out);
+
+    // Set lower, and drawn settling there from where he was.
+    watch.leaps.clear();
+    officer.y += 16;
+    starts_off_by(officer, Point{0, -16});
+    run(10);
+    EXPECT_TRUE(watch.leaps.empty());
+    EXPECT_DOUBLE_EQ(drawn_place(officer).y, officer.y);
 }
 
 /// A leap that is no fault of the drawing, up to that size.
@@ -384,20 +397,6 @@ const std::vector<Excuse> excuses{
      "the killer walks off from the power box as he always starts to walk, in his own pictures"},
 };
 
-/// Leaps that are faults, found and not yet mended. Each is to go once it is mended.
-const std::vector<Excuse> to_mend{
-    {rm_chapter4sewer,
-     Kind::welder_dead,
-     {14, 48},
-     "the shocked welder drops from standing to floating in one frame: he needs pictures of his fall"},
-    {rm_chapter15woods3, Kind::mob4sword, {2, 16}, "the swordsman drops into the ground as he lands"},
-    {rm_chapter15road, Kind::divir3, {5, 16}, "Divir drops into the ground as he lands"},
-    {rm_chapter17warehouse3,
-     Kind::amanda_caged2,
-     {3, 17},
-     "Amanda, cut loose, stands up below where she hung"},
-};
-
 const Excuse* excuse_in(const std::vector<Excuse>& listed, const Leap& leap) {
     const auto found = std::ranges::find_if(listed, [&](const Excuse& excuse) {
         return excuse.room == leap.room && excuse.kind == leap.is && std::abs(leap.by.x) <= excuse.most.x &&
@@ -416,16 +415,13 @@ TEST(Story, MovesNoFigureByLeaps) {
         play_story(pilot);
         for (const Leap& leap : watch.leaps) {
             const Excuse* known = excuse_in(excuses, leap);
-            if (known == nullptr) known = excuse_in(to_mend, leap);
             if (known == nullptr) ADD_FAILURE() << leap << (spares ? ", sparing" : "");
             met.insert(known);
         }
     }
-    // Both lists hold only what is still seen.
+    // The list holds only what is still seen.
     for (const Excuse& excuse : excuses)
         EXPECT_TRUE(met.contains(&excuse)) << "no longer needed: " << excuse.why;
-    for (const Excuse& mended : to_mend)
-        EXPECT_TRUE(met.contains(&mended)) << "mended, and to be struck off: " << mended.why;
 }
 
 }  // namespace

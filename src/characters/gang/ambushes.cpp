@@ -42,10 +42,12 @@ Behaviour gets_mauled(const Mauling& man) {
         })
         .on_touch(Kind::ground_block,
                   [](Self& self, Instance& /*ground*/) {
-                      // He lies sunk into the ground, so only the first touch is a landing.
+                      // He lies sunk into the ground, so only the first touch is a landing. He is drawn
+                      // settling there from where he came down.
                       if (same(self.gravity, 0)) return;
                       self.halt();
                       self.y += 12;
+                      starts_off_by(self, Point{0, -12});
                   })
         .on_timer(get_bitten,
                   [=](Self& self) {

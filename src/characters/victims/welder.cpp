@@ -44,6 +44,7 @@ void define_welder(Catalog& catalog) {
     static constexpr Timer smoulder{1};
     catalog.define(Kind::welder_dead, figure(spr_welder_dead, rightward_shadow))
         .on_create([](Self& self) { self.vspeed = -0.05; })
+        .with(stays_on(spr_welder_dead, 15))
         .with(every(smoulder, 2, [](Self& self) { self.create(Kind::smoke); }))
         .with(after(end_act, 100, [](Self& self) {
             self.world().destroy(Kind::stage_music);
