@@ -189,8 +189,6 @@ void define_yard_prisoners(Catalog& catalog) {
                 self[Var::help] = 0;
                 tackle(self, Kind::dadshield);
                 bring_player(self, -36);
-                // He presses on at the old man, so the shield held out behind him stands clear of his back.
-                step_into_place(self, self.x + 6);
             }))
         .with(stays_on(spr_prisoner13die, 20));
     catalog.define(Kind::prisoner14, figure(spr_prisoner14, unmirrored_shadow))
