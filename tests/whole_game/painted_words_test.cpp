@@ -346,8 +346,6 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 /// Words that are still hidden, by room, the picture of the words and what hides them. Each is to be
 /// mended by moving the sign or the prop, and then struck off.
 const std::set<Case> still_hidden{
-    {"rm_chapter17gallery", "spr_chapter17gallery", "spr_keys"},
-    {"rm_chapter17gallery", "spr_chapter17gallery", "spr_prize2"},
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
 };
 
