@@ -123,6 +123,8 @@ public:
                 Drawn picture = drawn(*figure, silhouettes_);
                 if (picture.box.empty() || !picture.box.overlaps(view->box())) continue;
                 if (!figure_pictures().contains(game_assets().sprite(picture.sprite).name)) continue;
+                // One who hides is behind what he hides in, whoever passes in front of it.
+                if (player_hidden(world) && game_catalog().descends(kind, Kind::playerpar)) continue;
                 if (is_held(game_catalog().rules(kind))) {
                     held.pictures.insert(held.pictures.end(), picture.pictures.begin(),
                                          picture.pictures.end());
@@ -248,8 +250,6 @@ const std::vector<Hold> holds{
 
 /// What is still drawn so, and waits for its pictures to be mended.
 const std::vector<Hold> unmended{
-    {rm_chapter6museum, Kind::clown, Kind::guard,
-     "a guard's round passes through the killer who waits in it"},
     {rm_chapter11block, Kind::dadjail, Kind::guard3, "the father stands in the guard who lets him out"},
     {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
     {rm_chapter11riot, Kind::prisoner11, Kind::swat1, "a rioter dies inside the riot guard who shot him"},
@@ -263,10 +263,6 @@ const std::vector<Hold> unmended{
     {rm_chapter16station, Kind::clown, Kind::jock2_2, "the killer stands in the twin at the train's door"},
     {rm_chapter16cab, Kind::clown, Kind::conductor, "the killer stands in the conductor before he strikes"},
     {rm_chapter20bridge, Kind::cop, Kind::dadafk, "the detective stops on the father's spot"},
-    {rm_chapter20gate, Kind::clown, Kind::cop_patrol,
-     "the detective's round passes through the killer who waits in it"},
-    {rm_chapter20gate, Kind::clown, Kind::dad_patrol,
-     "the father's round passes through the killer who waits in it"},
 };
 
 const Hold* hold_in(const std::vector<Hold>& listed, const Crowding& crowding) {
