@@ -122,15 +122,15 @@ public:
                 if (figure->kind != kind || !above(figure->alpha, 0)) continue;
                 Drawn picture = drawn(*figure, silhouettes_);
                 if (picture.box.empty() || !picture.box.overlaps(view->box())) continue;
-                if (!figure_pictures().contains(game_assets().sprite(picture.sprite).name)) continue;
-                // One who hides is behind what he hides in, whoever passes in front of it.
-                if (player_hidden(world) && game_catalog().descends(kind, Kind::playerpar)) continue;
                 if (is_held(game_catalog().rules(kind))) {
                     held.pictures.insert(held.pictures.end(), picture.pictures.begin(),
                                          picture.pictures.end());
                     held.box = picture.box;
                     continue;
                 }
+                if (!figure_pictures().contains(game_assets().sprite(picture.sprite).name)) continue;
+                // One who hides is behind what he hides in, whoever passes in front of it.
+                if (player_hidden(world) && game_catalog().descends(kind, Kind::playerpar)) continue;
                 people.emplace_back(figure, std::move(picture));
             }
         }
