@@ -347,8 +347,6 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 /// mended by moving the sign or the prop, and then struck off.
 const std::set<Case> still_hidden{
     {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
-    {"rm_chapter7bar", "spr_chapter7bar", "spr_alert"},
-    {"rm_chapter9club", "spr_chapter9club", "spr_prompt_bubble"},
 };
 
 /// Words that are meant to be covered, each with the reason.
