@@ -1,6 +1,6 @@
 // Nobody is drawn inside another: two people's figures overlap by more than a third of the narrower one for
-// more than a few steps only in a move that holds or strikes the other, listed at the end with its reason.
-// What the father holds out in front of him is drawn as a part of him.
+// more than a few steps only where one walks past the other, or in a move that holds or strikes the other,
+// listed at the end with its reason. What the father holds out in front of him is drawn as a part of him.
 
 #include <cmath>
 #include <filesystem>
@@ -64,6 +64,16 @@ int overlap(const Drawn& one, const Drawn& other, Silhouettes& silhouettes) {
     return columns;
 }
 
+/// Adds the pictures of what is drawn with a figure to it.
+void add_to(Drawn& figure, const Drawn& with) {
+    figure.box =
+        figure.pictures.empty()
+            ? with.box
+            : Box{std::min(figure.box.left, with.box.left), std::min(figure.box.top, with.box.top),
+                  std::max(figure.box.right, with.box.right), std::max(figure.box.bottom, with.box.bottom)};
+    figure.pictures.insert(figure.pictures.end(), with.pictures.begin(), with.pictures.end());
+}
+
 /// Two people drawn one inside the other for a while.
 struct Crowding {
     std::size_t act;
@@ -98,7 +108,7 @@ std::ostream& operator<<(std::ostream& out, const Crowding& crowding) {
 /// Notes every two people drawn one inside the other for more than a few steps on the screen.
 class CrowdWatch : public walkthrough::Onlooker {
 public:
-    /// So many steps of overlap are one passing the other, or a step that is not yet taken back.
+    /// So many steps of overlap are a stumble, or a step that is not yet taken back.
     static constexpr int few = 6;
 
     explicit CrowdWatch(bool spares) : spares_(spares) {}
@@ -123,9 +133,7 @@ public:
                 Drawn picture = drawn(*figure, silhouettes_);
                 if (picture.box.empty() || !picture.box.overlaps(view->box())) continue;
                 if (is_held(game_catalog().rules(kind))) {
-                    held.pictures.insert(held.pictures.end(), picture.pictures.begin(),
-                                         picture.pictures.end());
-                    held.box = picture.box;
+                    add_to(held, picture);
                     continue;
                 }
                 if (!figure_pictures().contains(game_assets().sprite(picture.sprite).name)) continue;
@@ -136,22 +144,21 @@ public:
         }
         // What the father holds out is his.
         for (auto& [figure, picture] : people) {
-            if (held.pictures.empty() || !game_catalog().descends(figure->kind, Kind::playerpar)) continue;
-            picture.pictures.insert(picture.pictures.end(), held.pictures.begin(), held.pictures.end());
-            picture.box = {std::min(picture.box.left, held.box.left), std::min(picture.box.top, held.box.top),
-                           std::max(picture.box.right, held.box.right),
-                           std::max(picture.box.bottom, held.box.bottom)};
+            if (!held.pictures.empty() && game_catalog().descends(figure->kind, Kind::playerpar))
+                add_to(picture, held);
         }
 
         std::map<std::pair<std::uint64_t, std::uint64_t>, Crowding> still;
         for (std::size_t first = 0; first < people.size(); ++first) {
             for (std::size_t second = first + 1; second < people.size(); ++second) {
-                const auto& [one, one_drawn] = people[first];
-                const auto& [other, other_drawn] = people[second];
+                // The older first, so that which side each is on is told alike at every step.
+                const bool older_first = people[first].first->serial < people[second].first->serial;
+                const auto& [one, one_drawn] = people[older_first ? first : second];
+                const auto& [other, other_drawn] = people[older_first ? second : first];
                 if (!one_drawn.box.overlaps(other_drawn.box)) continue;
                 const int narrower = std::min(one_drawn.width, other_drawn.width);
                 if (overlap(one_drawn, other_drawn, silhouettes_) * 3 <= narrower) continue;
-                const auto pair = std::minmax(one->serial, other->serial);
+                const std::pair pair{one->serial, other->serial};
                 auto going = open_.find(pair);
                 if (going == open_.end()) {
                     still.emplace(pair, Crowding{act_, world.room(), world.steps(), 1, one->kind, other->kind,
