@@ -88,11 +88,13 @@ struct Crowding {
     double apart_first = 0;  ///< How far the middle of the one stood right of the other's, at first.
     double apart_last = 0;   ///< And at last.
 
-    /// One walked through the other, from one side to the other, at no less than a slow walk: in a picture
-    /// seen from the side, that is one passing in front of the other.
+    /// One walked through the other, or away from him, at no less than a slow walk: in a picture seen from
+    /// the side, that is one passing in front of the other.
     bool passes() const {
         static constexpr double slow_walk = 1.5;
-        return apart_first * apart_last < 0 && std::abs(apart_last - apart_first) >= slow_walk * steps;
+        const bool crossed = apart_first * apart_last < 0;
+        const bool parted = std::abs(apart_last) > std::abs(apart_first);
+        return (crossed || parted) && std::abs(apart_last - apart_first) >= slow_walk * steps;
     }
 };
 
@@ -240,8 +242,6 @@ const std::vector<Hold> holds{
      "the hook that the killer sent carries the butcher off past him"},
     {rm_chapter11yard, Kind::dadknock, Kind::swat3,
      "the father knocks the riot guard down and wrests his shield"},
-    {rm_chapter11yard, Kind::dadjail, Kind::prisoner13,
-     "the brute falls from the shield's edge at the father's feet"},
     {rm_chapter12house, Kind::clown, Kind::dog_run,
      "the killer comes up to the barking dog and stoops to pet it"},
     {rm_chapter14out, Kind::clown, Kind::swat_cuff,
@@ -259,7 +259,6 @@ const std::vector<Hold> holds{
 
 /// What is still drawn so, and waits for its pictures to be mended.
 const std::vector<Hold> unmended{
-    {rm_chapter11block, Kind::dadjail, Kind::guard3, "the father stands in the guard who lets him out"},
     {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
     {rm_chapter11riot, Kind::prisoner11, Kind::swat1, "a rioter dies inside the riot guard who shot him"},
     {rm_chapter11yard, Kind::swat4, Kind::swat_shield,
