@@ -44,12 +44,14 @@ void get_hooked(Self& self, Instance& /*hook*/) {
     set_music_stage(self.world(), 4);
     play_all(self.world(), {snd_man_hurt, snd_stab, snd_bone1});
     self.show(spr_butcher_hang);
+    // Carried off along the rail, he hangs behind the killer, as the hooks do.
+    self.depth = depths::figure;
     self.set_timer(drip, 1);
     self.create(Kind::splatter, {4, 32});
 }
 
 /// The carcasses that he is carried past hang in front of the killer, who hides behind them; the butcher
-/// passes in front of them, and then behind the killer, as the hooks do.
+/// passes in front of them, and so in front of the killer there.
 constexpr double beside_carcass = 40;
 
 void hang_from_hook(Self& self) {
@@ -58,7 +60,9 @@ void hang_from_hook(Self& self) {
     const auto carcasses = self.world().instances(Kind::pig);
     const bool passing_carcasses = std::ranges::any_of(
         carcasses, [&](const Instance* pig) { return std::abs(pig->x - self.x) < beside_carcass; });
-    self.depth = passing_carcasses ? depths::in_front - 2 : depths::figure;
+    // He goes behind or in front of the killer only where they are clear of each other.
+    if (!self.touches(Kind::playerpar))
+        self.depth = passing_carcasses ? depths::in_front - 2 : depths::figure;
 }
 
 }  // namespace
