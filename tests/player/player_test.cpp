@@ -256,6 +256,26 @@ TEST_F(Player, TheRiotShieldIsHeldOutInFrontFromTheFrameItIsTakenUp) {
     }
 }
 
+TEST_F(Player, OutOfTheYardTheFatherStillHoldsOutTheShieldThatTheHudShows) {
+    const Instance& father = place(Kind::dadjail, 100);
+    const auto shields_drawn = [&] {
+        std::vector<double> reach;
+        for (const Recorder::Picture& picture : screen().pictures) {
+            if (picture.sprite == spr_shield_item && picture.style.alpha > 0.5)
+                reach.push_back(picture.at.x - father.x);
+        }
+        return reach;
+    };
+    world.create(Kind::shield_ui);
+    run();
+    EXPECT_EQ(shields_drawn(), std::vector<double>{18});
+    hold(Key::left, 1);
+    EXPECT_EQ(shields_drawn(), std::vector<double>{-18});
+    world.destroy(Kind::shield_ui);
+    run();
+    EXPECT_TRUE(shields_drawn().empty());
+}
+
 TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {
     Instance& killer = place(Kind::clown, 470);
     const Instance& patrol = place(Kind::dad_patrol, 500);

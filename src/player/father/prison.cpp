@@ -26,6 +26,18 @@ void define_cell(Catalog& catalog) {
 
 bool has_shield(const Self& self) { return self.world().exactly_one(Kind::shield_item); }
 
+/// The shield is a thing of its own only in the yard where he takes it. Out of the yard he still holds it
+/// out before him, where it was, for as long as the HUD shows it.
+void draw_father_in_prison(const Self& self, Painter& painter) {
+    shadowed(figure_shadow)(self, painter);
+    const World& world = self.world();
+    if (!world.exists(Kind::shield_ui) || world.exists(Kind::shield_item)) return;
+    const Point held_out = drawn_place(self) + Point{shield_reach * self.facing(), 0};
+    painter.sprite(spr_shield_item, held_out + wall_shadow.offset, 0,
+                   {.flipped = self.flipped, .alpha = 0.4, .tint = colours::black});
+    painter.sprite(spr_shield_item, held_out, 0, {.flipped = self.flipped});
+}
+
 /// With the riot shield he keeps facing right, and walks backwards to the left.
 void define_walk(Catalog& catalog) {
     const auto backwards = [](const Self& self, Sprite pose) {
@@ -34,6 +46,7 @@ void define_walk(Catalog& catalog) {
     };
     catalog
         .define(Kind::dadjail, walker({.standing = spr_dadjail, .walking = spr_dadjailw, .dress = backwards}))
+        .look(draw_father_in_prison)
         .on_step([](Self& self) {
             if (has_shield(self)) self.flipped = false;
         })
