@@ -346,18 +346,12 @@ using Case = std::tuple<std::string_view, std::string_view, std::string_view>;
 
 /// Words that are still hidden, by room, the picture of the words and what hides them. Each is to be
 /// mended by moving the sign or the prop, and then struck off.
-const std::set<Case> still_hidden{
-    {"rm_chapter5back", "spr_chapter5back", "spr_prompt_bubble"},
-    {"rm_chapter7bar", "spr_chapter7bar", "spr_alert"},
-    {"rm_chapter9club", "spr_chapter9club", "spr_prompt_bubble"},
-};
+const std::set<Case> still_hidden{};
 
 /// Words that are meant to be covered, each with the reason.
 const std::map<Case, std::string_view> meant_to_be_covered{
     {{"rm_chapter2back", "spr_chapter2back", "spr_puck"},
      "the strongman's puck rides up the machine's own scale, past the numbers it is measured by"},
-    {{"rm_chapter2back", "spr_chapter2back", "spr_strongman_ring"},
-     "the ring is one of the strongman machine's own pieces, meant to cross its scale's numbers"},
     {{"rm_chapter4sewer", "spr_chapter4sewer", "spr_watersewer2"},
      "the flood climbs the sump's depth gauge, over the marks that it is read by"},
     {{"rm_chapter19stands", "spr_hotdogs", "spr_breach_debris"},
