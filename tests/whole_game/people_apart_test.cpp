@@ -260,7 +260,6 @@ const std::vector<Hold> holds{
 /// What is still drawn so, and waits for its pictures to be mended.
 const std::vector<Hold> unmended{
     {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
-    {rm_chapter11riot, Kind::prisoner11, Kind::swat1, "a rioter dies inside the riot guard who shot him"},
     {rm_chapter11yard, Kind::swat4, Kind::swat_shield,
      "the riot squad's rifleman stands in the kneeling shield"},
     {rm_chapter12house, Kind::clown, Kind::victim, "the killer stands in the bound victim"},
