@@ -577,10 +577,8 @@ const Watched watched[] = {
     {Fault::crossed,
      "crossed by their own picture",
      {
-         {"rm_chapter10out", "spr_chapter10out", "6"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
          {"rm_chapter10studio", "spr_desk2", "晚间新闻"},
-         {"rm_chapter11riot", "spr_chapter11riot", "食 堂"},
          {"rm_chapter14hall", "spr_chapter14hall", "饮料"},
          {"rm_chapter14out", "spr_chapter14out", "闲人免进"},
          {"rm_chapter15out", "spr_chapter15out", "林道尽头"},
