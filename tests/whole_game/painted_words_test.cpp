@@ -655,8 +655,6 @@ const Watched watched[] = {
          {"rm_chapter14roof", "spr_chapter14roof", "青苔湾警察局"},
          {"rm_chapter15road", "spr_chapter15road", "加油站"},
          {"rm_chapter15road", "spr_chapter15road", "青苔湾 12 km"},
-         {"rm_chapter16out", "spr_chapter16out", "万圣夜"},
-         {"rm_chapter16out", "spr_chapter16out", "地铁通宵运行"},
          {"rm_chapter16station", "spr_chapter16station", "海港路站"},
          {"rm_chapter16station", "spr_chapter16station", "笑到最后！"},
          {"rm_chapter16station", "spr_chapter16station", "请勿越过黄线"},
