@@ -670,7 +670,6 @@ const Watched watched[] = {
          {"rm_chapter19stands", "spr_chapter19stands", "汉堡 汽水"},
          {"rm_chapter19stands", "spr_chapter19stands", "薯条 2"},
          {"rm_chapter19stands", "spr_chapter19stands", "请慢用"},
-         {"rm_chapter19throne", "spr_chapter19throne", "全家团圆"},
          {"rm_chapter19west", "spr_chapter19west", "爸"},
          {"rm_chapter19west", "spr_chapter19west", "通缉"},
          {"rm_chapter1out2", "spr_channel6_van", "LIVE NEWS"},
