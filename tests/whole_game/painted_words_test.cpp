@@ -563,7 +563,6 @@ const Watched watched[] = {
      "hidden by nearer scenery while the view stands still",
      {
          {"rm_chapter10roof", "spr_backcity_near", "spr_chapter10roof"},
-         {"rm_chapter1home", "spr_chapter1home_sky", "spr_chapter1home"},
          {"rm_chapter4out", "spr_backcity_near", "spr_chapter4out"},
          {"rm_chapter7out", "spr_backcity_near", "spr_chapter7out"},
      }},
