@@ -569,7 +569,6 @@ const Watched watched[] = {
     {Fault::crossed,
      "crossed by their own picture",
      {
-         {"rm_chapter14out", "spr_chapter14out", "闲人免进"},
          {"rm_chapter17shoot", "spr_gallery_middle", "监狱"},
          {"rm_chapter17shoot", "spr_gallery_middle", "银行"},
          {"rm_chapter17stage", "spr_reporter_cross2", "LIVE"},
