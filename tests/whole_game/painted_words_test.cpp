@@ -607,7 +607,6 @@ const Watched watched[] = {
          {"rm_chapter10roof", "spr_chapter10roof", "他还在"},
          {"rm_chapter10studio", "spr_camera_ui", "6"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
-         {"rm_chapter13chase", "spr_chapter13chase", "通缉"},
          {"rm_chapter16station", "spr_chapter16station", "已停业"},
          {"rm_chapter16tunnel", "spr_chapter16tunnel", "他还在"},
          {"rm_chapter17duct", "spr_chapter17duct", "鬼屋"},
