@@ -601,10 +601,8 @@ const Watched watched[] = {
     {Fault::squeezed,
      "squeezed, turned or too small",
      {
-         {"rm_chapter10roof", "spr_chapter10roof", "他还在"},
          {"rm_chapter10studio", "spr_camera_ui", "6"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
-         {"rm_chapter16tunnel", "spr_chapter16tunnel", "他还在"},
          {"rm_chapter17duct", "spr_chapter17duct", "鬼屋"},
          {"rm_chapter17gallery", "spr_chapter17gallery", "$"},
          {"rm_chapter17shoot", "spr_gallery_front", "通缉"},
@@ -614,8 +612,6 @@ const Watched watched[] = {
          {"rm_chapter5back", "spr_chapter5back", "TRY IT!"},
          {"rm_chapter5back", "spr_chapter5back", "最佳"},
          {"rm_chapter5back", "spr_chapter5back", "生日快乐"},
-         {"rm_chapter5out", "spr_chapter5out", "他还在"},
-         {"rm_chapter5out2", "spr_chapter5out", "他还在"},
      },
      {
          {{"rm_chapter14road2", "spr_swat_truck_blood", "青苔湾特警"},
