@@ -534,9 +534,7 @@ struct Watched {
 const Watched watched[] = {
     {Fault::hidden,
      "hidden by another picture",
-     {
-         {"rm_chapter16out", "spr_backcity_near", "spr_prompt_bubble"},
-     },
+     {},
      {
          {{"rm_chapter2back", "spr_chapter2back", "spr_puck"},
           "the strongman's puck rides up the machine's own scale, past the numbers it is measured by"},
@@ -559,14 +557,7 @@ const Watched watched[] = {
          {{"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
           "the caption card's band covers the room across its width while the days pass"},
      }},
-    {Fault::layered,
-     "hidden by nearer scenery while the view stands still",
-     {
-         {"rm_chapter10roof", "spr_backcity_near", "spr_chapter10roof"},
-         {"rm_chapter1home", "spr_chapter1home_sky", "spr_chapter1home"},
-         {"rm_chapter4out", "spr_backcity_near", "spr_chapter4out"},
-         {"rm_chapter7out", "spr_backcity_near", "spr_chapter7out"},
-     }},
+    {Fault::layered, "hidden by nearer scenery while the view stands still", {}},
     {Fault::crossed,
      "crossed by their own picture",
      {
