@@ -562,8 +562,6 @@ const Watched watched[] = {
     {Fault::crossed,
      "crossed by their own picture",
      {
-         {"rm_chapter17shoot", "spr_gallery_middle", "监狱"},
-         {"rm_chapter17shoot", "spr_gallery_middle", "银行"},
          {"rm_chapter17stage", "spr_reporter_cross2", "LIVE"},
          {"rm_chapter17warehouse2", "spr_reporter_cross2", "LIVE"},
          {"rm_chapter2out", "spr_chapter2out", "HA"},
