@@ -562,8 +562,6 @@ const Watched watched[] = {
     {Fault::crossed,
      "crossed by their own picture",
      {
-         {"rm_chapter17stage", "spr_reporter_cross2", "LIVE"},
-         {"rm_chapter17warehouse2", "spr_reporter_cross2", "LIVE"},
          {"rm_chapter2out", "spr_chapter2out", "HA"},
          {"rm_chapter5back", "spr_chapter5back", "TRY IT!"},
          {"rm_chapter5out", "spr_chapter5out", "6"},
