@@ -562,7 +562,6 @@ const Watched watched[] = {
     {Fault::crossed,
      "crossed by their own picture",
      {
-         {"rm_chapter5back", "spr_chapter5back", "TRY IT!"},
          {"rm_chapter5out", "spr_chapter5out", "6"},
          {"rm_chapter5out2", "spr_chapter5out", "6"},
      },
