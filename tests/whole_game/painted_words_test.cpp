@@ -561,10 +561,7 @@ const Watched watched[] = {
     {Fault::layered, "hidden by nearer scenery while the view stands still", {}},
     {Fault::crossed,
      "crossed by their own picture",
-     {
-         {"rm_chapter5out", "spr_chapter5out", "6"},
-         {"rm_chapter5out2", "spr_chapter5out", "6"},
-     },
+     {},
      {
          {{"rm_chapter5back", "spr_chapter5back", "4"},
           "the blood of the man killed at the strength tester is splashed up its scale"},
