@@ -98,6 +98,21 @@ TEST_F(Characters, TheSparedMinionsScreamEndsWithHim) {
     EXPECT_FALSE(world.playing(snd_long_scream));
 }
 
+TEST_F(Characters, TheVestsBlastBurnsWhereItWentOffAndThenClears) {
+    Instance& minion = place(Kind::minion4, 500);
+    minion.set_timer(timers::minion4_beep, 1);
+    run(36);
+    EXPECT_FALSE(world.exists(Kind::vest_blast));
+    run(2);
+    ASSERT_TRUE(world.exists(Kind::vest_blast));
+    const Point burning = (*world.all(Kind::vest_blast).begin()).position();
+    EXPECT_NEAR(burning.x, minion.x, 1);
+    EXPECT_LT(burning.y, minion.y);
+    run(40);
+    EXPECT_TRUE(minion.shows(spr_minion4_blown));
+    EXPECT_FALSE(world.exists(Kind::vest_blast));
+}
+
 TEST_F(Characters, TheReporterIsDressedInSixPartsWithOneSceneBetween) {
     const Instance& reporter = place(Kind::reporter_cross2, 500);
     run(20);
