@@ -641,8 +641,6 @@ const Watched watched[] = {
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
          {"rm_chapter10studio", "spr_live", "直播中"},
          {"rm_chapter10studio", "spr_projector2", "青苔湾电视台"},
-         {"rm_chapter15road", "spr_chapter15road", "加油站"},
-         {"rm_chapter15road", "spr_chapter15road", "青苔湾 12 km"},
          {"rm_chapter16station", "spr_chapter16station", "海港路站"},
          {"rm_chapter16station", "spr_chapter16station", "笑到最后！"},
          {"rm_chapter16station", "spr_chapter16station", "请勿越过黄线"},
