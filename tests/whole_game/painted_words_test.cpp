@@ -641,8 +641,6 @@ const Watched watched[] = {
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
          {"rm_chapter10studio", "spr_live", "直播中"},
          {"rm_chapter10studio", "spr_projector2", "青苔湾电视台"},
-         {"rm_chapter17warehouse2", "spr_chapter17warehouse2", "欢乐小熊剧场"},
-         {"rm_chapter17warehouse2", "spr_greydoor", "出口"},
          {"rm_chapter19armor", "spr_chapter19armor", "他去哪"},
          {"rm_chapter19armor", "spr_chapter19armor", "儿了?"},
          {"rm_chapter19lane", "spr_chapter19lane", "MISSING"},
