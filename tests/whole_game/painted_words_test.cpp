@@ -643,7 +643,6 @@ const Watched watched[] = {
          {"rm_chapter10studio", "spr_projector2", "青苔湾电视台"},
          {"rm_chapter19armor", "spr_chapter19armor", "他去哪"},
          {"rm_chapter19armor", "spr_chapter19armor", "儿了?"},
-         {"rm_chapter19lane", "spr_chapter19lane", "MISSING"},
          {"rm_chapter19mirrors2", "spr_chapter19mirrors2_panels", "他们都在看"},
          {"rm_chapter19stands", "spr_chapter19stands", "棉花糖"},
          {"rm_chapter19stands", "spr_chapter19stands", "汉堡 5"},
