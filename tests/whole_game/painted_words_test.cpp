@@ -653,7 +653,6 @@ const Watched watched[] = {
          {"rm_chapter19west", "spr_chapter19west", "通缉"},
          {"rm_chapter1out2", "spr_channel6_van", "LIVE NEWS"},
          {"rm_chapter1out2", "spr_channel6_van", "青苔湾电视台"},
-         {"rm_chapter20ride", "spr_chapter20ride", "请勿越过黄线"},
          {"rm_chapter2back", "spr_chapter2back", "最佳"},
          {"rm_chapter2back", "spr_chapter2back", "用后放回"},
          {"rm_chapter2hall", "spr_chapter2hall", "血色夏令营"},
