@@ -133,5 +133,36 @@ TEST_F(Characters, TheReporterIsDressedInSixPartsWithOneSceneBetween) {
     EXPECT_FALSE(world.exists(Kind::killview));
 }
 
+TEST_F(Characters, NobodySeesTheMothersBodyAtTheFootOfTheStairsBeforeSheFalls) {
+    world.create(Kind::pong_changes);
+    world.go_to(rm_chapter18house);
+    run(2);
+    const View foot_of_the_stairs{.y = 224, .visible = true};
+    const auto seen = [&] {
+        Recorder recorder;
+        world.draw(recorder, foot_of_the_stairs);
+        return std::pair{recorder.shows(spr_momdead), recorder.shows(spr_dadyoung)};
+    };
+    const std::pair neither{false, false};
+    EXPECT_EQ(seen(), neither);
+    run(50);
+    ASSERT_TRUE(world.exists(Kind::momdia2));
+    while (world.exists(Kind::momdia2)) press(Key::e);
+
+    Instance& mother = *world.all(Kind::mom2).begin();
+    Instance& boy = *world.all(Kind::playerpar).begin();
+    boy.jump_to(mother.position() + Point{22, 0});
+    boy[Var::viewdir] = facing_left;
+    run();
+    EXPECT_EQ(seen(), neither);
+    press(Key::e);
+    ASSERT_TRUE(mother.shows(spr_momfall));
+    while (world.exists(Kind::mom2)) {
+        EXPECT_EQ(seen(), neither);
+        run();
+    }
+    EXPECT_EQ(seen(), (std::pair{true, true}));
+}
+
 }  // namespace
 }  // namespace mossbay

@@ -67,12 +67,13 @@ bool is_laid_over(const std::string& name, const fs::path& file) {
 }
 
 /// Light and darkness fall on words without hiding them, and the shooting gallery's targets and the aim
-/// that picks them off, like the people that the cut-outs are, pass in front of words as people do.
+/// that picks them off, like the people that the cut-outs are, pass in front of words as people do. So does
+/// the riot shield, which the father holds out before him.
 const std::set<std::string> neither_words_nor_cover{
     "spr_unlit_tent",  "spr_unlit_hold",    "spr_unlit_armoury",  "spr_warehouse_blackout", "spr_blacklight",
     "spr_pocketlight", "spr_cockpit_light", "spr_car_light_left", "spr_car_light_right",    "spr_bandit",
     "spr_bandit_die",  "spr_sheriff",       "spr_crosshair",      "spr_crosshair_lives",    "spr_cop_crawl",
-    "spr_cop_crawlw",  "spr_lightning",
+    "spr_cop_crawlw",  "spr_lightning",     "spr_shield_item",
 };
 
 /// Tags are sprayed by hand, askew, in bold letters outlined, which read turned as they are.
@@ -601,30 +602,17 @@ const Watched watched[] = {
     {Fault::squeezed,
      "squeezed, turned or too small",
      {
-         {"rm_chapter10out", "spr_chapter10out", "6"},
-         {"rm_chapter10out", "spr_chapter10out", "LIVE NEWS"},
-         {"rm_chapter10out", "spr_chapter10out", "青苔湾电视台"},
-         {"rm_chapter10roof", "spr_chapter10roof", "他还在"},
          {"rm_chapter10studio", "spr_camera_ui", "6"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
-         {"rm_chapter13chase", "spr_chapter13chase", "通缉"},
-         {"rm_chapter16station", "spr_chapter16station", "已停业"},
-         {"rm_chapter16tunnel", "spr_chapter16tunnel", "他还在"},
          {"rm_chapter17duct", "spr_chapter17duct", "鬼屋"},
          {"rm_chapter17gallery", "spr_chapter17gallery", "$"},
-         {"rm_chapter17out", "spr_chapter17out", "永久停业"},
          {"rm_chapter17shoot", "spr_gallery_front", "通缉"},
          {"rm_chapter17warehouse", "spr_chapter17warehouse", "13"},
          {"rm_chapter17warehouse", "spr_chapter17warehouse", "旋转木马"},
-         {"rm_chapter19mirrors", "spr_chapter19mirrors", "勿触镜"},
-         {"rm_chapter19out", "spr_chapter19out", "永久停业"},
-         {"rm_chapter19wizard", "spr_board2", "止步"},
          {"rm_chapter20out", "spr_chapter20out", "出口"},
          {"rm_chapter5back", "spr_chapter5back", "TRY IT!"},
          {"rm_chapter5back", "spr_chapter5back", "最佳"},
          {"rm_chapter5back", "spr_chapter5back", "生日快乐"},
-         {"rm_chapter5out", "spr_chapter5out", "他还在"},
-         {"rm_chapter5out2", "spr_chapter5out", "他还在"},
      },
      {
          {{"rm_chapter14road2", "spr_swat_truck_blood", "青苔湾特警"},
@@ -633,30 +621,17 @@ const Watched watched[] = {
     {Fault::cut,
      "cut by the edge of a still screen",
      {
-         {"rm_chapter10out", "spr_chapter10out", "已下班"},
-         {"rm_chapter10out", "spr_chapter10out", "青苔湾电视台"},
          {"rm_chapter10roof", "spr_chapter10roof", "青苔湾电视台"},
          {"rm_chapter10studio", "spr_chapter10studio", "CH 6"},
          {"rm_chapter10studio", "spr_chapter10studio", "一号演播厅"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
          {"rm_chapter10studio", "spr_live", "直播中"},
          {"rm_chapter10studio", "spr_projector2", "青苔湾电视台"},
-         {"rm_chapter19armor", "spr_chapter19armor", "他去哪"},
-         {"rm_chapter19armor", "spr_chapter19armor", "儿了?"},
-         {"rm_chapter19mirrors2", "spr_chapter19mirrors2_panels", "他们都在看"},
-         {"rm_chapter19stands", "spr_chapter19stands", "棉花糖"},
-         {"rm_chapter19stands", "spr_chapter19stands", "汉堡 5"},
-         {"rm_chapter19stands", "spr_chapter19stands", "汉堡 汽水"},
-         {"rm_chapter19stands", "spr_chapter19stands", "薯条 2"},
-         {"rm_chapter19stands", "spr_chapter19stands", "请慢用"},
-         {"rm_chapter19west", "spr_chapter19west", "爸"},
-         {"rm_chapter19west", "spr_chapter19west", "通缉"},
          {"rm_chapter1out2", "spr_channel6_van", "LIVE NEWS"},
          {"rm_chapter1out2", "spr_channel6_van", "青苔湾电视台"},
          {"rm_chapter2back", "spr_chapter2back", "最佳"},
          {"rm_chapter2back", "spr_chapter2back", "用后放回"},
          {"rm_chapter2hall", "spr_chapter2hall", "血色夏令营"},
-         {"rm_chapter3out", "spr_chapter3out", "BLACK EEL - PANAMA"},
          {"rm_chapter4sewer", "spr_chapter4sewer", "3号集水井"},
          {"rm_chapter4sewer", "spr_chapter4sewer", "总闸"},
          {"rm_chapter4sewer", "spr_chapter4sewer", "有人作业"},

@@ -150,7 +150,7 @@ void hold_shield_out(Self& self) {
     if (form == nullptr) return;
     // The bash drives it up and out, top edge first, and he draws it back as he straightens.
     const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
-    self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
+    self.jump_to(form->position() + Point{shield_reach + (10 * thrust), -14 * thrust});
     self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
     self.angle = -24 * thrust;
 }
