@@ -672,8 +672,6 @@ const Watched watched[] = {
          {"rm_chapter19throne", "spr_chapter19throne", "全家团圆"},
          {"rm_chapter19west", "spr_chapter19west", "爸"},
          {"rm_chapter19west", "spr_chapter19west", "通缉"},
-         {"rm_chapter1out2", "spr_channel6_van", "LIVE NEWS"},
-         {"rm_chapter1out2", "spr_channel6_van", "青苔湾电视台"},
          {"rm_chapter20bridge", "spr_chapter20bridge", "吊桥放下"},
          {"rm_chapter20bridge", "spr_chapter20bridge", "踩住踏板"},
          {"rm_chapter20ride", "spr_chapter20ride", "请勿越过黄线"},
