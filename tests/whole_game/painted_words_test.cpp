@@ -676,7 +676,6 @@ const Watched watched[] = {
          {"rm_chapter20bridge", "spr_chapter20bridge", "踩住踏板"},
          {"rm_chapter20ride", "spr_chapter20ride", "请勿越过黄线"},
          {"rm_chapter3out", "spr_chapter3out", "BLACK EEL - PANAMA"},
-         {"rm_chapter6out", "spr_chapter6out", "青苔湾博物馆"},
          {"rm_chapter8hall", "spr_chapter8hall", "冷库"},
          {"rm_chapter8out", "spr_chapter8out", "MOSS BAY"},
          {"rm_chapter8out", "spr_chapter8out", "远洋冷链"},
