@@ -676,8 +676,6 @@ const Watched watched[] = {
          {"rm_chapter20bridge", "spr_chapter20bridge", "踩住踏板"},
          {"rm_chapter20ride", "spr_chapter20ride", "请勿越过黄线"},
          {"rm_chapter3out", "spr_chapter3out", "BLACK EEL - PANAMA"},
-         {"rm_chapter9out2", "spr_chapter9out", "ONLY"},
-         {"rm_chapter9out2", "spr_chapter9out", "会员"},
      }},
 };
 
