@@ -632,8 +632,6 @@ const Watched watched[] = {
     {Fault::cut,
      "cut by the edge of a still screen",
      {
-         {"rm_chapter10out", "spr_chapter10out", "已下班"},
-         {"rm_chapter10out", "spr_chapter10out", "青苔湾电视台"},
          {"rm_chapter10roof", "spr_chapter10roof", "青苔湾电视台"},
          {"rm_chapter10studio", "spr_chapter10studio", "CH 6"},
          {"rm_chapter10studio", "spr_chapter10studio", "一号演播厅"},
