@@ -632,7 +632,6 @@ const Watched watched[] = {
     {Fault::cut,
      "cut by the edge of a still screen",
      {
-         {"rm_chapter10roof", "spr_chapter10roof", "青苔湾电视台"},
          {"rm_chapter10studio", "spr_chapter10studio", "CH 6"},
          {"rm_chapter10studio", "spr_chapter10studio", "一号演播厅"},
          {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
