@@ -632,11 +632,6 @@ const Watched watched[] = {
     {Fault::cut,
      "cut by the edge of a still screen",
      {
-         {"rm_chapter10studio", "spr_chapter10studio", "CH 6"},
-         {"rm_chapter10studio", "spr_chapter10studio", "一号演播厅"},
-         {"rm_chapter10studio", "spr_chapter10studio", "真相只在六频道"},
-         {"rm_chapter10studio", "spr_live", "直播中"},
-         {"rm_chapter10studio", "spr_projector2", "青苔湾电视台"},
          {"rm_chapter11cell", "spr_chapter11cell", "211"},
          {"rm_chapter11cell", "spr_chapter11cell", "215"},
          {"rm_chapter11cell", "spr_chapter11cell", "认罪服法  重新做人"},
