@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "dialogue/script.hpp"
 #include "runtime/assets.hpp"
@@ -48,6 +50,24 @@ std::set<std::string> texts_in_code() {
     return texts;
 }
 
+/// The widest run of blank columns between a line's first ink and its last.
+int widest_gap(const SDL_Surface& line) {
+    std::vector<bool> inked(line.w);
+    for (int y = 0; y < line.h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(line.pixels) + y * line.pitch / 4;
+        for (int x = 0; x < line.w; ++x) inked[x] = inked[x] || (row[x] & line.format->Amask) != 0;
+    }
+    int widest = 0;
+    int blank = 0;
+    bool begun = false;
+    for (const bool ink : inked) {
+        if (ink && begun) widest = std::max(widest, blank);
+        begun = begun || ink;
+        blank = ink ? 0 : blank + 1;
+    }
+    return widest;
+}
+
 class Texts : public testing::Test {
 protected:
     void expect_glyphs(std::string_view text, Font font) const {
@@ -81,6 +101,18 @@ TEST_F(Texts, TheFontsHaveEveryCharacterInTheCode) {
     for (const std::string& text : texts) {
         expect_glyphs(text, Font::text);
         expect_glyphs(text, Font::large);
+    }
+}
+
+// The fonts set these marks in the middle of a character's cell, which would leave a gap before them.
+TEST_F(Texts, AFullWidthMarkStandsAsCloseToItsWordAsTwoCharactersDo) {
+    for (const Font font : {Font::text, Font::large}) {
+        const int between_characters = widest_gap(*fonts.render("了了", font));
+        for (const std::string_view ended : {"了？", "了！"})
+            EXPECT_LE(widest_gap(*fonts.render(ended, font)), between_characters) << ended;
+        // A line is as wide as it is measured, or centred words would stand off centre.
+        const std::string_view line = "醒了？晚上好！快";
+        EXPECT_EQ(fonts.render(line, font)->w * sdl::Fonts::zoom_of(font), fonts.width_of(line, font));
     }
 }
 

@@ -50,7 +50,13 @@ void define_mother(Catalog& catalog) {
             self.destroy();
         });
 
-    catalog.define(Kind::momdead, figure(spr_momdead)).look(shown_once_opaque).with(starts_unseen());
+    // Her body lies at the foot of the stairs from the moment the boy is back from his game, his father
+    // kneeling over it, but nobody is to see it there while she still stands at the top.
+    catalog.define(Kind::momdead, figure(spr_momdead))
+        .look([](const Self& self, Painter& painter) {
+            if (!self.world().exists(Kind::mom2)) shown_once_opaque(self, painter);
+        })
+        .with(starts_unseen());
 }
 
 void define_stepfather(Catalog& catalog) {

@@ -91,11 +91,16 @@ void define_mirror_minions(Catalog& catalog) {
         .on_timer(timers::minion2_land, [](Self& self) { self.vspeed = self.gravity = 0; });
 }
 
-/// He begs for his life in a vest of dynamite, which goes off if he is spared.
+/// He begs for his life in a vest of dynamite, which goes off if he is spared. Its fire and smoke are a
+/// picture of their own, laid over him as the last beep ends, so that they stay where the vest went off
+/// while the blast throws him down.
 void define_pleading_minion(Catalog& catalog) {
     static constexpr Timer plead{0};
     static constexpr Timer explode{2};
     static constexpr Timer scream{3};
+    static constexpr int flash_frame = 36;
+    catalog.define(Kind::vest_blast, plain(spr_vest_blast, depths::particle))
+        .with(at_end_of(spr_vest_blast, vanish));
     catalog.define(Kind::minion4, figure(spr_minion4_weeping, unmirrored_shadow))
         .on_room_start([](Self& self) { self.world().all(Kind::lamp_line).hold(1); })
         .with(checkpoint_at_room_start())
@@ -129,6 +134,8 @@ void define_pleading_minion(Catalog& catalog) {
                       play_all(world, {snd_explode, snd_splatter});
                       world.all(Kind::dadaim15).set_timer(timers::dadaim15_walk_on, 60);
                   })
+        .with(
+            at_frame(spr_minion4beep, flash_frame, [](Self& self) { self.create(Kind::vest_blast, chest); }))
         .with(stays_on(spr_minion4die, 40))
         .with(stays_on(spr_minion4_blown, 40));
 }

@@ -98,6 +98,21 @@ TEST_F(Characters, TheSparedMinionsScreamEndsWithHim) {
     EXPECT_FALSE(world.playing(snd_long_scream));
 }
 
+TEST_F(Characters, TheVestsBlastBurnsWhereItWentOffAndThenClears) {
+    Instance& minion = place(Kind::minion4, 500);
+    minion.set_timer(timers::minion4_beep, 1);
+    run(36);
+    EXPECT_FALSE(world.exists(Kind::vest_blast));
+    run(2);
+    ASSERT_TRUE(world.exists(Kind::vest_blast));
+    const Point burning = (*world.all(Kind::vest_blast).begin()).position();
+    EXPECT_NEAR(burning.x, minion.x, 1);
+    EXPECT_LT(burning.y, minion.y);
+    run(40);
+    EXPECT_TRUE(minion.shows(spr_minion4_blown));
+    EXPECT_FALSE(world.exists(Kind::vest_blast));
+}
+
 TEST_F(Characters, TheReporterIsDressedInSixPartsWithOneSceneBetween) {
     const Instance& reporter = place(Kind::reporter_cross2, 500);
     run(20);
@@ -116,6 +131,37 @@ TEST_F(Characters, TheReporterIsDressedInSixPartsWithOneSceneBetween) {
     run(60);
     EXPECT_TRUE(exit.shows(spr_greydooropen));
     EXPECT_FALSE(world.exists(Kind::killview));
+}
+
+TEST_F(Characters, NobodySeesTheMothersBodyAtTheFootOfTheStairsBeforeSheFalls) {
+    world.create(Kind::pong_changes);
+    world.go_to(rm_chapter18house);
+    run(2);
+    const View foot_of_the_stairs{.y = 224, .visible = true};
+    const auto seen = [&] {
+        Recorder recorder;
+        world.draw(recorder, foot_of_the_stairs);
+        return std::pair{recorder.shows(spr_momdead), recorder.shows(spr_dadyoung)};
+    };
+    const std::pair neither{false, false};
+    EXPECT_EQ(seen(), neither);
+    run(50);
+    ASSERT_TRUE(world.exists(Kind::momdia2));
+    while (world.exists(Kind::momdia2)) press(Key::e);
+
+    Instance& mother = *world.all(Kind::mom2).begin();
+    Instance& boy = *world.all(Kind::playerpar).begin();
+    boy.jump_to(mother.position() + Point{22, 0});
+    boy[Var::viewdir] = facing_left;
+    run();
+    EXPECT_EQ(seen(), neither);
+    press(Key::e);
+    ASSERT_TRUE(mother.shows(spr_momfall));
+    while (world.exists(Kind::mom2)) {
+        EXPECT_EQ(seen(), neither);
+        run();
+    }
+    EXPECT_EQ(seen(), (std::pair{true, true}));
 }
 
 }  // namespace

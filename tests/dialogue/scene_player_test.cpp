@@ -1,3 +1,5 @@
+#include <set>
+
 #include "dialogue/script.hpp"
 #include "support/stage.hpp"
 
@@ -49,6 +51,38 @@ TEST(Script, HasAllItsScenesAndEveryPageFitsTheBox) {
             }
             ++open[Var::dia];
         }
+    }
+}
+
+TEST(Script, ASpeakersPortraitShowsHimAsHisFigureIsAtThatTime) {
+    const std::set<Sprite> bruised{spr_portrait_detective_beaten, spr_portrait_detective_bruised};
+    const struct {
+        Kind scene;
+        std::string_view speaker;  ///< How the names of all his portraits begin.
+        std::set<Sprite> likenesses;
+    } cases[] = {
+        {Kind::cowbydia, "spr_portrait_killer", {spr_portrait_killer_cowboy}},  // The gallery's host.
+        {Kind::killerdia9, "spr_portrait_killer", {spr_portrait_killer_unmasked}},
+        // From the beating in the circus to the end.
+        {Kind::showdowndia, "spr_portrait_detective", bruised},
+        {Kind::killerdia12, "spr_portrait_detective", bruised},
+        {Kind::finaldia, "spr_portrait_detective", bruised},
+    };
+    for (const auto& [scene, speaker, likenesses] : cases) {
+        SCOPED_TRACE(game_catalog().name(scene));
+        Stage stage;
+        Instance& open = stage.world.create(scene);
+        int shown = 0;
+        for (std::size_t page = 0; page < find_scene(scene)->pages.size(); ++page) {
+            open[Var::dia] = static_cast<int>(page);
+            for (const Recorder::Picture& picture : stage.screen().pictures) {
+                const std::string& name = game_assets().sprite(picture.sprite).name;
+                if (!name.starts_with(speaker)) continue;
+                ++shown;
+                EXPECT_TRUE(likenesses.contains(picture.sprite)) << "page " << page << ": " << name;
+            }
+        }
+        EXPECT_GT(shown, 0);
     }
 }
 

@@ -38,7 +38,13 @@ void define_flashback(Catalog& catalog) {
     catalog.define(Kind::dadread, figure(spr_dadread, unmirrored_shadow))
         .with(opens_within(60, Kind::dad_readdia))
         .with(starts_with(Var::dia, 0));
+    // Kneeling over the mother's body, which is not to be seen while she still stands upstairs.
     catalog.define(Kind::dadyoung, figure(spr_dadyoung, unmirrored_shadow))
+        .look([](const Self& self, Painter& painter) {
+            if (self.world().exists(Kind::mom2)) return;
+            draw_shadow(self, painter, unmirrored_shadow);
+            draw_figure(self, painter);
+        })
         .with(starts_unseen())
         .on_timer(timers::dadyoung_speak, creates(Kind::dadyoungdia));
 }

@@ -106,6 +106,11 @@ void define_reflection(Catalog& catalog) {
             if (const Instance* father = player(self.world()))
                 self.jump_to(father->position() + Point{-24, 0});
         })
+        // It is drawn a little nearer his back than it stands, so that the prompt behind him leaves its face.
+        .on_draw([](const Self& self, Painter& painter) {
+            static constexpr double nearer = 12;
+            painter.draw(self, self.position() + Point{self.flipped ? -nearer : nearer, 0});
+        })
         .with(stays_on(spr_daddie, 29))
         .with(at_end_of(spr_dads, shows(spr_dadaim)));
 }
