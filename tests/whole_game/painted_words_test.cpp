@@ -606,10 +606,7 @@ const Watched watched[] = {
          {{"rm_chapter14road2", "spr_swat_truck_blood", "青苔湾特警"},
           "the truck rocks for a moment as it is rammed, and its words with it"},
      }},
-    {Fault::cut,
-     "cut by the edge of a still screen",
-     {
-     }},
+    {Fault::cut, "cut by the edge of a still screen", {}},
 };
 
 TEST(PaintedWords, CanBeReadInEveryRoomAndAllThroughTheStory) {
