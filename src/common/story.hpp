@@ -30,6 +30,8 @@ bool player_hidden(const World& world);
 
 /// An item is held while exactly one of its icons exists.
 bool holds(const World& world, Kind icon);
+/// How far before the father he holds the riot shield out.
+inline constexpr double shield_reach = 18;
 
 /// While a scene or a lock exists.
 bool in_dialogue(const World& world);

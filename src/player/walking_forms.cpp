@@ -1,5 +1,7 @@
 // The three leads and their variants on foot, and the twins that stand in for the one who is not played.
 
+#include <algorithm>
+
 #include "player/player.hpp"
 #include "player/scene_form.hpp"
 #include "player/walker.hpp"
@@ -17,12 +19,38 @@ Sound grass_or_floor(const Self& self) {
     return self.world().exactly_one(Kind::grass_marker) ? snd_footstep_grass : snd_footstep1;
 }
 
+/// A weapon that he has taken and not yet used up, while its icon is in the HUD, and the same frames of
+/// his standing, walking and waiting pictures with it in his hand.
+struct Carried {
+    Kind icon;
+    Sprite standing;
+    Sprite walking;
+    Sprite idle;
+};
+
+constexpr Carried carried[] = {
+    {Kind::hammer_ui, spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet},
+    {Kind::piers_ui, spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers},
+    {Kind::mace_ui, spr_clown_mace, spr_clownw_mace, spr_clownidle_mace},
+};
+
+Sprite with_what_he_carries(const Self& self) {
+    const auto* const weapon =
+        std::ranges::find_if(carried, [&](const Carried& row) { return self.world().exists(row.icon); });
+    if (weapon == std::end(carried)) return self.sprite;
+    if (self.shows(spr_clown)) return weapon->standing;
+    if (self.shows(spr_clownw)) return weapon->walking;
+    return self.shows(spr_clownidle) ? weapon->idle : self.sprite;
+}
+
 /// Left of the slaughter hall's line he is behind the plastic curtain, and only his silhouette shows.
 void draw_killer(const Self& self, Painter& painter) {
     const World& world = self.world();
+    Instance armed = self;
+    armed.sprite = with_what_he_carries(self);
     const bool in_hall = world.exactly_one(Kind::slaught);
-    draw_shadow(self, painter, in_hall ? figure_shadow : killer_shadow);
-    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) draw_figure(self, painter);
+    draw_shadow(armed, painter, in_hall ? figure_shadow : killer_shadow);
+    if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) draw_figure(armed, painter);
 }
 
 Sprite through_goggles(const Self& self, Sprite pose) {

@@ -68,6 +68,40 @@ TEST_F(Player, IdlesAfterTenSecondsUntilTheNextStride) {
     EXPECT_TRUE(father.shows(spr_dad));
 }
 
+TEST_F(Player, TheKillerHasInHandTheWeaponThatTheHudShows) {
+    struct Carried {
+        Kind icon;
+        Sprite standing;
+        Sprite walking;
+        Sprite idle;
+    };
+    const Carried weapons[] = {
+        {Kind::hammer_ui, spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet},
+        {Kind::piers_ui, spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers},
+        {Kind::mace_ui, spr_clown_mace, spr_clownw_mace, spr_clownidle_mace},
+    };
+    const auto drawn = [&](Sprite sprite) {
+        return std::ranges::count(screen().pictures, sprite, &Recorder::Picture::sprite) > 0;
+    };
+    place(Kind::clown, 100);
+    Keys walking;
+    walking.held.set(index_of(Key::right));
+    for (const Carried& weapon : weapons) {
+        const std::string name(game_catalog().name(weapon.icon));
+        world.create(weapon.icon);
+        run();
+        EXPECT_TRUE(drawn(weapon.standing) && !drawn(spr_clown)) << name;
+        world.step(walking);
+        EXPECT_TRUE(drawn(weapon.walking)) << name;
+        run(320);
+        EXPECT_TRUE(drawn(weapon.idle)) << name;
+        world.destroy(weapon.icon);
+        hold(Key::left, 1);
+        run(2);
+        EXPECT_TRUE(drawn(spr_clown)) << name << " once used up";
+    }
+}
+
 TEST_F(Player, ASnapshotTakenInMidStrideDoesNotWalkOnTheSpot) {
     place(Kind::cop, 100);
     Keys walking;
@@ -220,6 +254,26 @@ TEST_F(Player, TheRiotShieldIsHeldOutInFrontFromTheFrameItIsTakenUp) {
         EXPECT_EQ(*shield_at - *father_at, 18) << step;
         run();
     }
+}
+
+TEST_F(Player, OutOfTheYardTheFatherStillHoldsOutTheShieldThatTheHudShows) {
+    const Instance& father = place(Kind::dadjail, 100);
+    const auto shields_drawn = [&] {
+        std::vector<double> reach;
+        for (const Recorder::Picture& picture : screen().pictures) {
+            if (picture.sprite == spr_shield_item && picture.style.alpha > 0.5)
+                reach.push_back(picture.at.x - father.x);
+        }
+        return reach;
+    };
+    world.create(Kind::shield_ui);
+    run();
+    EXPECT_EQ(shields_drawn(), std::vector<double>{18});
+    hold(Key::left, 1);
+    EXPECT_EQ(shields_drawn(), std::vector<double>{-18});
+    world.destroy(Kind::shield_ui);
+    run();
+    EXPECT_TRUE(shields_drawn().empty());
 }
 
 TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/stage.hpp"
 
 namespace mossbay {
@@ -22,11 +24,22 @@ TEST(MeatPlant, TheNextHookTakesAButcherWhoseOwnHasGoneBy) {
     ASSERT_TRUE(world.shows(Kind::butcher, spr_butcher_trap)) << "an empty hook drops nobody";
 
     pull_lever_and_hide(stage);
-    stage.run(300);
-    ASSERT_TRUE(world.shows(Kind::butcher, spr_butcher_hang));
-    EXPECT_GT(world.first(Kind::butcher)->depth, world.first(Kind::clown)->depth)
-        << "he hangs behind the killer";
-    stage.run(1100);
+    // Carried past the carcasses that the killer hides behind, he is seen in front of them; further on he
+    // hangs behind the killer, as the hooks do.
+    const Instance* carcass = world.first(Kind::pig);
+    bool hooked = false, in_front_of_carcass = false, behind_killer = false;
+    for (int step = 0; step < 1400; ++step) {
+        stage.run();
+        const Instance* butcher = world.first(Kind::butcher);
+        if (butcher == nullptr || !butcher->shows(spr_butcher_hang)) continue;
+        hooked = true;
+        if (std::abs(butcher->x - carcass->x) < 8) in_front_of_carcass = butcher->depth < carcass->depth;
+        if (butcher->x < world.first(Kind::clown)->x - 100)
+            behind_killer = butcher->depth > world.first(Kind::clown)->depth;
+    }
+    EXPECT_TRUE(hooked);
+    EXPECT_TRUE(in_front_of_carcass);
+    EXPECT_TRUE(behind_killer);
     EXPECT_TRUE(world.exists(Kind::killerdia));
 }
 

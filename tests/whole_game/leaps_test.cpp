@@ -2,211 +2,17 @@
 // farther than they do. A cut, a new room, or a card or fade over the screen hides what moves; what else is
 // allowed is listed at the end, each with its reason.
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 
-#include "runtime/painter.hpp"
+#include "support/figures_drawn.hpp"
 #include "support/tour.hpp"
 
 namespace mossbay {
 namespace {
 
 using walkthrough::Pilot;
-
-/// What a frame of a sprite covers, about the sprite's origin: its opaque box, the middle of its opaque
-/// pixels, and how many of them lie in each column of the box.
-struct Silhouette {
-    Box box;
-    Point middle;
-    std::vector<int> columns;
-};
-
-/// The silhouettes of every frame of the sprites drawn so far, read from their sheets.
-class Silhouettes {
-public:
-    const Silhouette& of(Sprite sprite, int frame) {
-        auto found = frames_.find(sprite);
-        if (found == frames_.end()) found = frames_.emplace(sprite, read(sprite)).first;
-        return found->second.at(static_cast<std::size_t>(frame));
-    }
-
-private:
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-    static std::vector<Silhouette> read(Sprite sprite) {
-        const SpriteInfo& info = game_assets().sprite(sprite);
-        const std::string path = game_assets().folder + "/sprites/" + info.name + ".png";
-        const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-        if (!loaded) throw std::runtime_error("cannot read " + path);
-        const Surface sheet(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                            SDL_FreeSurface);
-        // The faint glow that a welder's arc or a lamp casts about a figure is none of the figure.
-        const auto opaque = [&](int x, int y) {
-            const auto* row = static_cast<const std::uint8_t*>(sheet->pixels) +
-                              (static_cast<std::ptrdiff_t>(y) * sheet->pitch);
-            return row[(x * 4) + 3] >= 128;
-        };
-        std::vector<Silhouette> frames;
-        for (int frame = 0; frame < info.frames; ++frame) {
-            const int left = frame % info.columns * info.width;
-            const int top = frame / info.columns * info.height;
-            Silhouette silhouette{
-                .box = {static_cast<double>(info.width), static_cast<double>(info.height), 0, 0}};
-            std::vector<int> columns(static_cast<std::size_t>(info.width));
-            Point sum;
-            int weight = 0;
-            for (int y = 0; y < info.height; ++y) {
-                for (int x = 0; x < info.width; ++x) {
-                    if (!opaque(left + x, top + y)) continue;
-                    const Box& box = silhouette.box;
-                    silhouette.box = {std::min<double>(box.left, x), std::min<double>(box.top, y),
-                                      std::max<double>(box.right, x + 1),
-                                      std::max<double>(box.bottom, y + 1)};
-                    sum = sum + Point{x + 0.5, y + 0.5};
-                    ++weight;
-                    ++columns[static_cast<std::size_t>(x)];
-                }
-            }
-            if (weight > 0) {
-                silhouette.middle = Point{sum.x / weight, sum.y / weight} - info.origin;
-                const auto first = columns.begin() + static_cast<std::ptrdiff_t>(silhouette.box.left);
-                silhouette.columns.assign(first, first + static_cast<std::ptrdiff_t>(silhouette.box.width()));
-                silhouette.box = silhouette.box.moved(Point{} - info.origin);
-            } else {
-                silhouette.box = {};
-            }
-            frames.push_back(std::move(silhouette));
-        }
-        return frames;
-    }
-
-    std::map<Sprite, std::vector<Silhouette>> frames_;
-};
-
-Box united(const Box& one, const Box& other) {
-    if (one.empty()) return other;
-    if (other.empty()) return one;
-    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
-            std::max(one.bottom, other.bottom)};
-}
-
-/// Turned counterclockwise about the origin, as the screen turns a picture.
-Point turned(Point point, double degrees) {
-    const Point across = heading(degrees, 1);
-    return {(point.x * across.x) + (point.y * across.y), (point.y * across.x) - (point.x * across.y)};
-}
-
-/// Where a picture lies in the room: its box, and how many of its pixels lie in each column of the room.
-struct Placed {
-    Box box;
-    std::map<int, double> columns;
-};
-
-/// Adds a picture as the screen draws it: mirrored, enlarged and turned about its origin, then placed.
-void place(const Silhouette& frame, const Recorder::Picture& picture, Point offset, Placed& into) {
-    const SpriteStyle& style = picture.style;
-    const auto transformed = [&](Point point) {
-        const Point mirrored{style.flipped ? -point.x : point.x, point.y};
-        return turned({mirrored.x * style.scale, mirrored.y * style.scale}, style.angle) + picture.at +
-               offset;
-    };
-    Box box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-            std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (const double x : {frame.box.left, frame.box.right}) {
-        for (const double y : {frame.box.top, frame.box.bottom}) {
-            const Point corner = transformed({x, y});
-            box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
-                   std::max(box.bottom, corner.y)};
-        }
-    }
-    into.box = united(into.box, box);
-    const double area = style.scale * style.scale;
-    if (style.angle != 0) {
-        // A turned picture counts at its middle.
-        double weight = 0;
-        for (const int count : frame.columns) weight += count;
-        into.columns[static_cast<int>(std::floor(transformed(frame.middle).x))] += weight * area;
-        return;
-    }
-    for (std::size_t column = 0; column < frame.columns.size(); ++column) {
-        const double x = transformed({frame.box.left + static_cast<double>(column) + 0.5, 0}).x;
-        into.columns[static_cast<int>(std::floor(x))] += frame.columns[column] * area;
-    }
-}
-
-/// The column with as many of the pixels on its left as on its right: where the body is, which an arm or a
-/// gun held out, or a lamp, hardly moves.
-double middle_column(const std::map<int, double>& columns) {
-    double total = 0;
-    for (const auto& [column, count] : columns) total += count;
-    double passed = 0;
-    for (const auto& [column, count] : columns) {
-        if (passed + count >= total / 2) return column + ((total / 2 - passed) / count);
-        passed += count;
-    }
-    return 0;
-}
-
-/// People, dogs and what they hold: the kinds that draw themselves as the figure family does, at the depth of
-/// the figures, of the player, or of what he holds out in front of him.
-bool is_figure(const Rules& rules) {
-    return rules.look && rules.depth >= depths::player - 1 && rules.depth <= depths::figure;
-}
-
-std::vector<Kind> kinds_where(bool (*wanted)(const Rules&)) {
-    std::vector<Kind> kinds;
-    for (std::size_t index = 0; index < game_catalog().kind_names().size(); ++index) {
-        const auto kind = static_cast<Kind>(index);
-        if (game_catalog().defined(kind) && wanted(game_catalog().rules(kind))) kinds.push_back(kind);
-    }
-    return kinds;
-}
-
-struct Drawn {
-    Box box;
-    double middle = 0;             ///< Its middle column.
-    Sprite sprite = Sprite::none;  ///< The first of its pictures.
-};
-
-/// What is drawn of one figure, its shadow aside, in the room's pixels.
-Drawn drawn(const Instance& figure, Silhouettes& silhouettes) {
-    // A view so large that nothing is left out, and so at one pixel to a pixel.
-    constexpr double far = 1 << 20;
-    const View everywhere{.x = -far, .y = -far, .width = 1 << 22, .height = 1 << 22};
-    Recorder pictures;
-    Random looks(0);
-    Painter painter(pictures, game_assets(), everywhere, looks, 0);
-    const Rules& rules = game_catalog().rules(figure.kind);
-    if (rules.look) {
-        rules.look(figure, painter);
-    } else if (!rules.invisible) {
-        painter.draw(figure);
-    }
-    for (const Drawing& drawing : rules.drawings) drawing(figure, painter);
-
-    Drawn drawn;
-    Placed placed;
-    for (const Recorder::Picture& picture : pictures.pictures) {
-        if (picture.style.tint == colours::black) continue;
-        if (drawn.sprite == Sprite::none) drawn.sprite = picture.sprite;
-        place(silhouettes.of(picture.sprite, picture.frame), picture, {-far, -far}, placed);
-    }
-    drawn.box = placed.box;
-    drawn.middle = middle_column(placed.columns);
-    return drawn;
-}
-
-/// The view that is on the screen, if any.
-const View* shown_view(const World& world) {
-    for (std::size_t number = 3; number-- > 0;) {
-        if (world.view(number).visible) return &world.view(number);
-    }
-    return nullptr;
-}
 
 struct Leap {
     std::size_t act;
@@ -317,21 +123,6 @@ private:
             {act_, world.room(), world.steps(), before.kind, now.kind, before.sprite, now.sprite, by});
     }
 
-    /// A fade or a card hides at least half of what is behind it.
-    bool darkened(const World& world) const {
-        return std::ranges::any_of(screens_, [&](Kind kind) {
-            return std::ranges::any_of(world.instances(kind),
-                                       [](const Instance* screen) { return !below(screen->alpha, 0.5); });
-        });
-    }
-
-    /// Cards, fades and captions; the tape's own lines run over everything and hide nothing.
-    std::vector<Kind> screens_ = [] {
-        std::vector<Kind> kinds =
-            kinds_where([](const Rules& rules) { return rules.depth <= depths::card && rules.look; });
-        std::erase(kinds, Kind::vhsline);
-        return kinds;
-    }();
     std::vector<Kind> figures_ = kinds_where(is_figure);
     Silhouettes silhouettes_;
     std::map<std::uint64_t, Seen> last_seen_;

@@ -53,12 +53,13 @@ bool is_laid_over(const std::string& name, const fs::path& file) {
 }
 
 /// Light and darkness fall on words without hiding them, and the shooting gallery's targets and the aim
-/// that picks them off, like the people that the cut-outs are, pass in front of words as people do.
+/// that picks them off, like the people that the cut-outs are, pass in front of words as people do. So does
+/// the riot shield, which the father holds out before him.
 const std::set<std::string> neither_words_nor_cover{
-    "spr_unlit_tent",      "spr_unlit_hold",      "spr_unlit_armoury", "spr_warehouse_blackout",
-    "spr_blacklight",      "spr_pocketlight",     "spr_cockpit_light", "spr_car_light_left",
-    "spr_car_light_right", "spr_bandit",          "spr_bandit_die",    "spr_sheriff",
-    "spr_crosshair",       "spr_crosshair_lives", "spr_cop_crawl",     "spr_cop_crawlw",
+    "spr_unlit_tent",  "spr_unlit_hold",    "spr_unlit_armoury",  "spr_warehouse_blackout", "spr_blacklight",
+    "spr_pocketlight", "spr_cockpit_light", "spr_car_light_left", "spr_car_light_right",    "spr_bandit",
+    "spr_bandit_die",  "spr_sheriff",       "spr_crosshair",      "spr_crosshair_lives",    "spr_cop_crawl",
+    "spr_cop_crawlw",  "spr_shield_item",
 };
 
 /// Places and props bear words; props, the foregrounds of places, and what the game lays over the

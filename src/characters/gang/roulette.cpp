@@ -8,6 +8,7 @@ namespace {
 
 constexpr Timer pull_trigger{1};
 constexpr Timer swing_bat{0};
+constexpr int cowering_frame = 6;
 
 void define_traitor(Catalog& catalog) {
     catalog.define(Kind::traitor, figure(spr_traitor, unmirrored_shadow))
@@ -37,6 +38,8 @@ void define_traitor(Catalog& catalog) {
                            self.world().play(snd_gun_slide);
                        }))
         .with(at_end_of(spr_traitor_guns, [](Self& self) { self.show(spr_traitor); }))
+        // Once he has ducked he goes on cowering, and does not sit up to duck again.
+        .with(at_end_of(spr_traitor_scared, [](Self& self) { self.frame = cowering_frame; }))
         .on_touch(Kind::magnum, [](Self& self, Instance& revolver) {
             if (revolver[Var::hp] <= 0 || !self.shows(spr_traitor)) return;
             revolver.alpha = 0;

@@ -37,7 +37,10 @@ void define_firing_line(Catalog& catalog) {
     static constexpr Timer open_fire{0};
     static constexpr Timer cease_fire{1};
     static constexpr Timer run_the_gauntlet{0};
-    catalog.define(Kind::swat1, figure(spr_swat, unmirrored_shadow))
+    catalog
+        .define(Kind::swat1, figure(spr_swat, unmirrored_shadow))
+        // The father runs the gauntlet behind their barrels, not into them.
+        .depth(depths::player - 1)
         .on_step([](Self& self) {
             if (self[Var::射击] != 0 || !near_player(self, 150)) return;
             World& world = self.world();

@@ -1,5 +1,8 @@
 // The butcher: lured from his block, trapped, hooked and fed to his own grinder.
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/characters.hpp"
 #include "characters/habits.hpp"
 
@@ -47,9 +50,19 @@ void get_hooked(Self& self, Instance& /*hook*/) {
     self.create(Kind::splatter, {4, 32});
 }
 
+/// The carcasses that he is carried past hang in front of the killer, who hides behind them; the butcher
+/// passes in front of them, and so in front of the killer there.
+constexpr double beside_carcass = 40;
+
 void hang_from_hook(Self& self) {
     if (!self.shows(spr_butcher_hang) || !self.world().exactly_one(Kind::hook2)) return;
     self.jump_to(self.world().first(Kind::hook2)->position() + Point{0, 12});
+    const auto carcasses = self.world().instances(Kind::pig);
+    const bool passing_carcasses = std::ranges::any_of(
+        carcasses, [&](const Instance* pig) { return std::abs(pig->x - self.x) < beside_carcass; });
+    // He goes behind or in front of the killer only where they are clear of each other.
+    if (!self.touches(Kind::playerpar))
+        self.depth = passing_carcasses ? depths::in_front - 2 : depths::figure;
 }
 
 }  // namespace

@@ -150,7 +150,11 @@ void hold_shield_out(Self& self) {
     if (form == nullptr) return;
     // The bash drives it up and out, top edge first, and he draws it back as he straightens.
     const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
-    self.jump_to(form->position() + Point{18 + 10 * thrust, -14 * thrust});
+    // In the stand-off with the brute it is held in close, clear of his back, and driven out from there.
+    constexpr double in_close = 4;
+    const bool standing_off = form->shows(spr_dadshield) || form->shows(spr_dadshields);
+    const double reach = standing_off ? shield_reach - in_close : shield_reach;
+    self.jump_to(form->position() + Point{reach + (10 * thrust), -14 * thrust});
     self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
     self.angle = -24 * thrust;
 }

@@ -100,6 +100,8 @@ void fire_at_swordsman(Self& self) {
     for (const Kind kind : {Kind::mob4sword2, Kind::camera}) {
         for (Instance& dashing : world.all(kind)) slide(dashing, -15, 1);
     }
+    // He cuts past behind the father's back, not through him, and falls there.
+    for (Instance& swordsman : world.all(Kind::mob4sword2)) swordsman.depth = depths::figure;
     self.create(Kind::slice, {0, 8});
     self.set_timer(clang, 10);
     self.set_timer(fall, 60);

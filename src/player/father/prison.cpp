@@ -1,5 +1,7 @@
 // The father in prison, without his gun.
 
+#include <algorithm>
+
 #include "player/player.hpp"
 #include "player/scene_form.hpp"
 #include "player/walker.hpp"
@@ -26,6 +28,28 @@ void define_cell(Catalog& catalog) {
 
 bool has_shield(const Self& self) { return self.world().exactly_one(Kind::shield_item); }
 
+/// Standing or walking in the line of the riflemen while they fire.
+bool under_fire(const Self& self) {
+    if (!self.shows(spr_dadjail) && !self.shows(spr_dadjailw)) return false;
+    return std::ranges::any_of(self.world().instances(Kind::swat1), [&](const Instance* rifleman) {
+        return rifleman->shows(spr_swats) && self.x > rifleman->x - 24;
+    });
+}
+
+/// The shield is a thing of its own only in the yard where he takes it. Out of the yard he still holds it
+/// out before him, where it was, for as long as the HUD shows it.
+void draw_father_in_prison(const Self& self, Painter& painter) {
+    const World& world = self.world();
+    Instance posed = self;
+    if (under_fire(self)) posed.sprite = self.shows(spr_dadjailw) ? spr_dadjailw_ducked : spr_dadjail_ducked;
+    shadowed(figure_shadow)(posed, painter);
+    if (!world.exists(Kind::shield_ui) || world.exists(Kind::shield_item)) return;
+    const Point held_out = drawn_place(self) + Point{shield_reach * self.facing(), 0};
+    painter.sprite(spr_shield_item, held_out + wall_shadow.offset, 0,
+                   {.flipped = self.flipped, .alpha = 0.4, .tint = colours::black});
+    painter.sprite(spr_shield_item, held_out, 0, {.flipped = self.flipped});
+}
+
 /// With the riot shield he keeps facing right, and walks backwards to the left.
 void define_walk(Catalog& catalog) {
     const auto backwards = [](const Self& self, Sprite pose) {
@@ -34,6 +58,7 @@ void define_walk(Catalog& catalog) {
     };
     catalog
         .define(Kind::dadjail, walker({.standing = spr_dadjail, .walking = spr_dadjailw, .dress = backwards}))
+        .look(draw_father_in_prison)
         .on_step([](Self& self) {
             if (has_shield(self)) self.flipped = false;
         })

@@ -76,7 +76,7 @@ Behaviour shoots_divir() {
                       World& world = self.world();
                       world.play(snd_gun_click);
                       self.show(spr_dad_gun2);
-                      world.all(Kind::traitor).show(spr_traitor_scared);
+                      world.all(Kind::traitor).show_from_start(spr_traitor_scared);
                       self[Var::aim] = 1;
                       save_checkpoint(world);
                   })

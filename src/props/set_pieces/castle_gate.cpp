@@ -5,6 +5,7 @@ namespace mossbay {
 namespace {
 
 constexpr int full_quiver = 10;
+constexpr int broken_frame = 3;
 
 int bolts_left(const World& world) {
     const Instance* counter = world.first(Kind::bolts_ui);
@@ -40,6 +41,12 @@ Behaviour cog(const Action& release) {
         return self[Var::使用] == 1 && bolts_left(self.world()) > 0;
     };
     return prop(spr_cog, wall_shadow)
+        // Shot at, it stays whole until the bolt has landed in it.
+        .look([](const Self& self, Painter& painter) {
+            Instance broken = self;
+            if (self[Var::hit] == 1) broken.frame = broken_frame;
+            shadowed(wall_shadow)(broken, painter);
+        })
         .with(starts_on_frame(plain_frame))
         .with(starts_with(Var::使用, 1))
         .on_step([=](Self& self) {
