@@ -14,7 +14,7 @@ namespace {
 constexpr Colour red{200, 0, 0, 255};
 
 /// A toy language: each line of bars.txt is NAME WIDTH FRAMES, and frame N is red at x = N, where it
-/// has a word.
+/// has a word, laid a third of a pixel wider than the last and crossed in all but the first frame.
 std::vector<Job> plan_bars(const Sources& sources) {
     std::vector<Job> jobs;
     for (const SourceLine& line : read_source(sources.folder / "bars.txt")) {
@@ -22,7 +22,12 @@ std::vector<Job> plan_bars(const Sources& sources) {
             Sheet sheet{.origin_x = 1, .origin_y = 2, .box = {-1, -2, 3, 4}};
             for (int i = 0; i < line.integer(2); ++i) {
                 sheet.frames.emplace_back(line.integer(1), 8).at(i, 7) = red;
-                sheet.words.push_back({{i, 7, i + 1, 8}});
+                sheet.words.push_back({{.bounds = {i, 7, i + 1, 8},
+                                        .across = 1 + i / 3.0,
+                                        .size = 5,
+                                        .crossed = i > 0 ? Box{i, 7, i + 1, 8} : Box{},
+                                        .crossed_pixels = i > 0,
+                                        .text = i == 2 ? "EXIT 2;B" : "出口"}});
             }
             return sheet;
         };
@@ -50,7 +55,9 @@ TEST_F(Driver, WritesSheetsTablesRoomsAndNames) {
 
     EXPECT_EQ(read_file(folders.data / "sprites.tsv"), "spr_wide\t3\t1500\t8\t1\t2\t-1\t-2\t3\t4\t2\n");
     EXPECT_EQ(read_file(folders.data / "words.tsv"),
-              "spr_wide\t0\t0\t7\t1\t8\nspr_wide\t1\t1\t7\t2\t8\nspr_wide\t2\t2\t7\t3\t8\n");
+              "spr_wide\t0\t0\t7\t1\t8\t1\t1\t0\t5\t0\t0\t0\t0\t0\t出口\n"
+              "spr_wide\t1\t1\t7\t2\t8\t1.333\t1\t0\t5\t1\t7\t2\t8\t1\t出口\n"
+              "spr_wide\t2\t2\t7\t3\t8\t1.667\t1\t0\t5\t2\t7\t3\t8\t1\tEXIT 2;B\n");
     const Image grid = read_png(folders.data / "sprites/spr_wide.png");
     EXPECT_EQ(grid.at(1501, 7), red);
     EXPECT_EQ(grid.at(2, 15), red);

@@ -78,7 +78,9 @@ TEST(Places, NoteTheBoundsOfTheWordsAsTheyShow) {
     for (const std::string& lines : cases) {
         const Sheet sheet = bake("sprite spr_a 40 16\n" + lines).at("spr_a");
         ASSERT_EQ(sheet.words.size(), 1U) << lines;
-        EXPECT_THAT(sheet.words[0], testing::ElementsAre(drawn_bounds(sheet.frames[0]))) << lines;
+        EXPECT_THAT(sheet.words[0], testing::ElementsAre(
+                                        testing::Field(&PaintedWords::bounds, drawn_bounds(sheet.frames[0]))))
+            << lines;
     }
     const Sheet silhouette_of_sign =
         bake("sprite spr_a 40 16\nsign 0 0 flat=night0\npart sign\ntext 0 0 \"出口\" wood3").at("spr_a");
@@ -87,7 +89,60 @@ TEST(Places, NoteTheBoundsOfTheWordsAsTheyShow) {
     const auto place =
         bake("place spr_p 60 40\ntext 2 2 \"站\" wood3\nlayer front text 30 20 \"出口\" wood3");
     EXPECT_EQ(place.at("spr_p").words.at(0).size(), 1U);
-    EXPECT_EQ(place.at("spr_p_front").words[0].at(0), drawn_bounds(place.at("spr_p_front").frames[0]));
+    EXPECT_EQ(place.at("spr_p_front").words[0].at(0).bounds, drawn_bounds(place.at("spr_p_front").frames[0]));
+}
+
+// What is painted over words afterwards in the same picture hides them, as a pole in front of a sign;
+// light, shade and haze do not, nor does what lies under them or a faint part.
+TEST(Places, NoteWhatThePicturePaintsOverItsOwnWords) {
+    const Box words{3, 2, 25, 13};
+    const std::pair<std::string, Box> cases[] = {
+        {"rect 10 0 1 16 steel3", {10, 6, 11, 13}},
+        {"line \"M0 6L40 6\" 1 night0", {4, 6, 25, 7}},
+        {"rect 0 0 40 16 erase", words},
+        {"at 10 0 alpha=.8\n  rect 0 0 1 16 steel3", {10, 6, 11, 13}},
+        {"pole 10 0 ink\npart pole\nrect 1 0 1 16 steel3", {10, 3, 13, 13}},
+        {"rect 10 0 1 16 -2", {}},
+        {"rect 10 0 1 16 night0@.3", {}},
+        {"at 10 0 alpha=.3\n  rect 0 0 1 16 steel3", {}},
+        {"glow 10 8 6 6 ffc070 .8 haze=.3", {}},
+        {"rect 10 0 1 16 shine", {}},
+    };
+    for (const auto& [lines, crossed] : cases) {
+        const Sheet sheet =
+            bake("place spr_a 40 16\nrect 0 0 2 16 steel3\ntext 3 2 \"出口\" wood3\n" + lines).at("spr_a");
+        ASSERT_EQ(sheet.words.at(0).size(), 1U) << lines;
+        EXPECT_EQ(sheet.words[0][0].bounds, words) << lines;
+        EXPECT_EQ(sheet.words[0][0].crossed, crossed) << lines;
+        EXPECT_EQ(sheet.words[0][0].crossed_pixels > 0, crossed != Box{}) << lines;
+    }
+}
+
+// A run of words knows how large its glyphs are laid, each way, how far they are turned, and in which
+// font.
+TEST(Places, NoteTheScaleOfTheWords) {
+    struct Case {
+        std::string lines;
+        double across, down, turned;
+        int size;
+    };
+    const Case cases[] = {
+        {"text 0 0 \"出口\" wood3", 1, 1, 0, 12},
+        {"text 0 0 \"ON\" size=5 zoom=2 wood3", 2, 2, 0, 5},
+        {"at 0 0 scale=1.5\n  text 0 0 \"出口\" size=16 wood3", 1.5, 1.5, 0, 16},
+        {"sign 50 0 wide=2 tall=.5 flip\npart sign\ntext 0 0 \"出口\" wood3", 2, .5, 0, 12},
+        {"at 20 0 rotate=90\n  text 0 0 \"出口\" wood3", 1, 1, 90, 12},
+        {"at 10 10 rotate=-8\n  text 0 0 \"出口\" wood3", 1, 1, -8, 12},
+    };
+    for (const auto& [lines, across, down, turned, size] : cases) {
+        const Sheet sheet = bake("sprite spr_a 60 40\n" + lines).at("spr_a");
+        ASSERT_EQ(sheet.words.at(0).size(), 1U) << lines;
+        const PaintedWords& run = sheet.words[0][0];
+        EXPECT_NEAR(run.across, across, 1e-9) << lines;
+        EXPECT_NEAR(run.down, down, 1e-9) << lines;
+        EXPECT_NEAR(run.turned, turned, 1e-9) << lines;
+        EXPECT_EQ(run.size, size) << lines;
+    }
 }
 
 TEST(Places, ASeamlessPictureWrapsRound) {

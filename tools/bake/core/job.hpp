@@ -21,14 +21,32 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+/// A run of words that a picture paints, as it shows in one frame.
+struct PaintedWords {
+    Box bounds;  ///< From the top left of the frame.
+    /// The picture's pixels to one of the font's, across and down: whole and alike is crisp.
+    double across = 1, down = 1;
+    /// Degrees clockwise: only square turns keep each glyph's pixels whole.
+    double turned = 0;
+    /// The font's height in its own pixels.
+    int size = 12;
+    /// The glyph pixels that the picture paints over afterwards, as a pole or a rope in front of a sign:
+    /// their bounds, and how many there are.
+    Box crossed = {};
+    int crossed_pixels = 0;
+    std::string text = {};
+
+    bool operator==(const PaintedWords&) const = default;
+};
+
 /// A baked sprite: one frame or more, all of one size.
 struct Sheet {
     std::vector<Image> frames;
     int origin_x = 0;
     int origin_y = 0;
     Box box;
-    /// Frame by frame, the bounds of each run of painted words, from the top left of the frame.
-    std::vector<std::vector<Box>> words = {};
+    /// Frame by frame, each run of painted words.
+    std::vector<std::vector<PaintedWords>> words = {};
 };
 
 inline constexpr int sample_rate = 22050;

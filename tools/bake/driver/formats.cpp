@@ -1,6 +1,8 @@
 #include "bake/driver/formats.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -14,6 +16,44 @@ constexpr int widest_sheet = 4096;
 
 void append_little_endian(std::string& bytes, std::size_t value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+/// Rounded, in as few digits as it takes: the same on every machine.
+std::string thousandths(double value) {
+    std::array<char, 32> digits{};
+    const double rounded = std::round(value * 1000) / 1000;
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr;
+    return {digits.data(), end};
+}
+
+/// What would break the field apart, or a row of the table, is written as %XX.
+constexpr std::string_view marks = " \t\n\r;:,%";
+
+std::string escaped(std::string_view text) {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char letter : text) {
+        if (marks.find(letter) == std::string_view::npos) {
+            out += letter;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(letter);
+        out += {'%', digits[byte / 16], digits[byte % 16]};
+    }
+    return out;
+}
+
+std::string unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size()) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -47,11 +87,23 @@ std::string write_sheet(const std::filesystem::path& file, const Sheet& sheet) {
 
 std::string words_field(const Sheet& sheet) {
     std::string field;
+    const auto add = [&](const auto value, char separator) {
+        field += std::to_string(value);
+        field += separator;
+    };
     for (std::size_t frame = 0; frame < sheet.words.size(); ++frame) {
-        for (const auto [left, top, right, bottom] : sheet.words[frame]) {
+        for (const PaintedWords& run : sheet.words[frame]) {
             if (!field.empty()) field += ';';
-            field += std::to_string(frame) + ':' + std::to_string(left) + ',' + std::to_string(top) + ',' +
-                     std::to_string(right) + ',' + std::to_string(bottom);
+            add(frame, ':');
+            for (const int side : {run.bounds.left, run.bounds.top, run.bounds.right, run.bounds.bottom})
+                add(side, ',');
+            for (const double measure : {run.across, run.down, run.turned})
+                field += thousandths(measure) + ',';
+            add(run.size, ',');
+            for (const int side : {run.crossed.left, run.crossed.top, run.crossed.right, run.crossed.bottom})
+                add(side, ',');
+            add(run.crossed_pixels, ',');
+            field += escaped(run.text);
         }
     }
     return field.empty() ? "-" : field;
@@ -65,7 +117,12 @@ std::string words_rows(const std::string& name, const std::string& field) {
         for (char& separator : run) {
             if (separator == ':' || separator == ',') separator = '\t';
         }
-        rows.append(name).append(1, '\t').append(run).append(1, '\n');
+        const std::size_t text = run.rfind('\t') + 1;
+        rows.append(name)
+            .append(1, '\t')
+            .append(run, 0, text)
+            .append(unescaped(run.substr(text)))
+            .append(1, '\n');
     }
     return rows;
 }

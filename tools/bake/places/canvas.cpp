@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::pair<int, int> neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
+/// Paint at least this opaque hides a glyph under it; fainter paint, as a haze, lets it show.
+constexpr float hides_words = .5f;
+
 Colour faded(Colour colour, float alpha) {
     colour.alpha = static_cast<std::uint8_t>(std::lround(colour.alpha * std::clamp(alpha, 0.f, 1.f)));
     return colour;
@@ -64,7 +67,8 @@ void Canvas::apply(const Paint& paint, int x, int y, float strength) {
         case Paint::Action::mirror: mirror(paint, x, y, strength); break;
         case Paint::Action::erase:
             if (const float gone = cover(); gone > 0) {
-                pixel = {nullptr, 0, 0, faded(colour_of(pixel, x, y), 1 - gone)};
+                pixel = {nullptr, 0, 0, faded(colour_of(pixel, x, y), 1 - gone),
+                         gone < hides_words ? pixel.words : 0};
             }
             break;
     }
@@ -79,6 +83,7 @@ void Canvas::colour(const Paint& paint, int x, int y, float alpha) {
         pixel = fresh;
     } else {
         pixel.wash = over(faded(colour_of(fresh, x, y), alpha), pixel.wash);
+        if (alpha >= hides_words) pixel.words = 0;
     }
 }
 
@@ -139,10 +144,19 @@ void Canvas::end_group(std::size_t group, float alpha, const Paint* outline, Rim
     if (alpha < 1) {
         for (auto [x, y, before] : first_changes) {
             before.wash = over(faded(colour_of(at(x, y), x, y), alpha), before.wash);
+            // Words laid in the group are its own; a glyph that it painted over shows through a faint one.
+            if (at(x, y).words != 0 || alpha >= hides_words) before.words = at(x, y).words;
             at(x, y) = before;
         }
     }
     if (--open_groups_ == 0) changes_.clear();
+}
+
+void Canvas::lay_words(const Shape& glyphs, int run) {
+    for (const Span& span : glyphs) {
+        if (span.y < 0 || span.y >= height_) continue;
+        for (int x = std::max(span.left, 0); x < std::min(span.right, width_); ++x) at(x, span.y).words = run;
+    }
 }
 
 bool Canvas::is_covered(int x, int y) const {

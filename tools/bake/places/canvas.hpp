@@ -48,6 +48,11 @@ public:
     void outline(const Paint& paint);
     void brighten(float steps);
 
+    /// Marks the glyphs of a run of words, so that what is painted over them later shows.
+    void lay_words(const Shape& glyphs, int run);
+    /// Whether the run's glyph is still there, unhidden by opaque paint since it was laid.
+    bool shows_words(int x, int y, int run) const { return contains(x, y) && at(x, y).words == run; }
+
     Image image() const;
     Tile tile() const;
     bool is_covered(int x, int y) const;
@@ -59,6 +64,7 @@ private:
         float step = 0;
         float shine = 0;  ///< How far it stays out of the place's darkness.
         Colour wash;      // Translucent paint, lying over the ramp's colour.
+        int words = 0;    ///< The run of words whose glyph this is, from 1; 0 for none.
     };
 
     struct Change {

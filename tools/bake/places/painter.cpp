@@ -51,11 +51,28 @@ Canvas& Painter::layer(const std::string& name) {
         .first->second;
 }
 
-std::vector<Box> Painter::words(const std::string& layer_name) const {
+std::vector<PaintedWords> Painter::words(const std::string& layer_name) const {
     const auto canvas = layers_.find(layer_name);
     if (canvas == layers_.end()) return {};
     const auto found = words_.find(&canvas->second);
-    return found == words_.end() ? std::vector<Box>{} : found->second;
+    if (found == words_.end()) return {};
+    std::vector<PaintedWords> runs;
+    for (const auto& [laid, glyphs] : found->second) {
+        PaintedWords& run = runs.emplace_back(laid);
+        const int number = static_cast<int>(runs.size());
+        Box& crossed = run.crossed;
+        crossed = {stage_.width, stage_.height, 0, 0};
+        for (const Span& span : glyphs) {
+            for (int x = span.left; x < span.right; ++x) {
+                if (canvas->second.shows_words(x, span.y, number)) continue;
+                ++run.crossed_pixels;
+                crossed = {std::min(crossed.left, x), std::min(crossed.top, span.y),
+                           std::max(crossed.right, x + 1), std::max(crossed.bottom, span.y + 1)};
+            }
+        }
+        if (run.crossed_pixels == 0) crossed = {};
+    }
+    return runs;
 }
 
 void Painter::draw(const Statement& declaration) {

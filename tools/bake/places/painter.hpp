@@ -38,8 +38,8 @@ public:
     /// The main picture is the layer without a name.
     Canvas& layer(const std::string& name = "");
     const Lighting& lighting() const { return *lighting_; }
-    /// The bounds of each run of words drawn on that layer, clipped to the picture.
-    std::vector<Box> words(const std::string& layer_name = "") const;
+    /// Each run of words drawn on that layer, clipped to the picture, and what has been painted over it.
+    std::vector<PaintedWords> words(const std::string& layer_name = "") const;
 
 private:
     /// What a group or a use of a part hands down to the lines inside it.
@@ -64,6 +64,11 @@ private:
     struct Figure {
         Shape shape;
         Area area;
+    };
+
+    struct LaidWords {
+        PaintedWords words;
+        Shape glyphs;
     };
 
     using Verb = void (Painter::*)(Arguments&);
@@ -104,7 +109,7 @@ private:
     void inset(Arguments& arguments);
     void soft(Arguments& arguments);
     void text(Arguments& arguments);
-    void note_words(const Shape& letters);
+    void note_words(const Shape& letters, int size, const std::string& text);
     void grid(Arguments& arguments);
 
     // painter_lamps.cpp
@@ -125,7 +130,7 @@ private:
     std::map<std::string, Canvas> layers_;
     std::optional<Lighting> lighting_;
     std::map<const Statement*, Tile> tiles_;
-    std::map<const Canvas*, std::vector<Box>> words_;
+    std::map<const Canvas*, std::vector<LaidWords>> words_;
 };
 
 }  // namespace mossbay::bake::places

@@ -1,5 +1,7 @@
 // The verbs that draw.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "bake/places/lettering.hpp"
 #include "bake/places/painter.hpp"
@@ -97,22 +99,36 @@ void Painter::text(Arguments& arguments) {
     }
     const Figure letters = filled(inscription.path);
     apply(letters, arguments);
-    note_words(context_.clip ? intersect(letters.shape, *context_.clip) : letters.shape);
+    note_words(context_.clip ? intersect(letters.shape, *context_.clip) : letters.shape, lettering.size,
+               words);
     context_.transform = outer;
 }
 
 // A silhouette's words cannot be read, and words cut off by the edge of the picture are only what shows.
-void Painter::note_words(const Shape& letters) {
+// Their glyphs are marked on the canvas, so that what is painted over them afterwards is known.
+void Painter::note_words(const Shape& letters, int size, const std::string& text) {
     if (context_.flat) return;
     Box box{stage_.width, stage_.height, 0, 0};
+    Shape shown;
     for (const Span& span : letters) {
         if (span.y < 0 || span.y >= stage_.height) continue;
         const int left = std::max(span.left, 0), right = std::min(span.right, stage_.width);
         if (left >= right) continue;
+        shown.push_back({span.y, left, right});
         box = {std::min(box.left, left), std::min(box.top, span.y), std::max(box.right, right),
                std::max(box.bottom, span.y + 1)};
     }
-    if (box.left < box.right) words_[context_.canvas].push_back(box);
+    if (shown.empty()) return;
+    const Transform& laid = context_.transform;
+    std::vector<LaidWords>& runs = words_[context_.canvas];
+    runs.push_back({{.bounds = box,
+                     .across = std::hypot(laid.xx, laid.yx),
+                     .down = std::hypot(laid.xy, laid.yy),
+                     .turned = std::atan2(laid.yx, laid.xx) * 180 / std::numbers::pi,
+                     .size = size,
+                     .text = text},
+                    shown});
+    context_.canvas->lay_words(shown, static_cast<int>(runs.size()));
 }
 
 void Painter::grid(Arguments& arguments) {

@@ -73,6 +73,8 @@ public:
         stage_.floor = static_cast<int>(header_.number("floor", stage_.floor));
         Painter painter(library_, palette_, stage_, 0);
         painter.draw(declaration_);
+        std::map<std::string, std::vector<PaintedWords>> words{{"", painter.words()}};
+        for (const std::string& layer : stage_.layers) words[layer] = painter.words(layer);
         painter.light_strip(stage_.floor - 124, 172, painter.colour_named(header_.text("air", "a0a8e0")),
                             static_cast<float>(header_.number("ambient", .36)));
         const Darkness darkness{painter.colour_named(header_.text("shade", "0a0a20")),
@@ -83,13 +85,13 @@ public:
         std::map<std::string, Sheet> sheets;
         const std::string& name = name_of(declaration_);
         sheets[name].frames = {painter.layer().image()};
-        sheets[name].words = {painter.words()};
+        sheets[name].words = {words[""]};
         sheets[name + "_veil"].frames = {painter.lighting().veil(darkness, painter.layer())};
         sheets[name + "_haze"].frames = {painter.lighting().haze()};
         const std::string prefix = name + "_";
         for (const std::string& layer : stage_.layers) {
             sheets[prefix + layer].frames = {painter.layer(layer).image()};
-            sheets[prefix + layer].words = {painter.words(layer)};
+            sheets[prefix + layer].words = {words[layer]};
         }
         return sheets;
     }
@@ -108,6 +110,8 @@ public:
             const bool highlighted = usable && frame == 1;
             Painter painter(library_, palette_, stage_, highlighted ? 0 : frame);
             painter.draw(declaration_);
+            // Taken before the edges are shaded and the highlight's rim is drawn, which hide nothing.
+            sheet.words.push_back(painter.words());
             if (frame == 0) read_box(box, painter.layer(), sheet);
             if (sort_of(declaration_) == "prop") painter.layer().shade_edges();
             if (highlighted) {
@@ -116,7 +120,6 @@ public:
                 painter.layer().outline(painter.paint_named("night0"));
             }
             sheet.frames.push_back(painter.layer().image());
-            sheet.words.push_back(painter.words());
         }
         return sheet;
     }
