@@ -131,8 +131,9 @@ void throw_knife(Self& self) {
     self.show_from_start(spr_dadthrow);
     play_all(world, {snd_stab, snd_throw, snd_man_die});
     self.set_timer(walk_on, 50);
+    // The blood comes from where the knife goes in, his chest.
     world.all(Kind::prisoner10)
-        .create(4, Kind::drop, {32, 0})
+        .create(4, Kind::drop, {12, -14})
         .create(Kind::slash2, {-32, 0})
         .set_hspeed(0)
         .show_from_start(spr_prisoner10die);
