@@ -55,9 +55,15 @@ void starts_off_by(Instance& figure, Point by) {
     figure[Var::glide_down] += static_cast<int>(std::lround(by.y));
 }
 
+void stand_aside(Instance& figure, double across) {
+    const auto aside = static_cast<int>(std::lround(across));
+    figure[Var::glide] += std::as_const(figure)[Var::aside] - aside;
+    figure[Var::aside] = aside;
+}
+
 Point drawn_place(const Instance& figure) {
-    return figure.position() +
-           Point{static_cast<double>(figure[Var::glide]), static_cast<double>(figure[Var::glide_down])};
+    return figure.position() + Point{static_cast<double>(figure[Var::glide] + figure[Var::aside]),
+                                     static_cast<double>(figure[Var::glide_down])};
 }
 
 Behaviour steps_into_place() {
@@ -66,6 +72,18 @@ Behaviour steps_into_place() {
             const int behind = std::as_const(self)[glide];
             if (behind != 0) self[glide] = behind - std::clamp(behind, -stride, stride);
         }
+        // One who makes way stands aside again each step, after this; any other steps back to its place.
+        if (std::as_const(self)[Var::aside] != 0) stand_aside(self, 0);
+    });
+}
+
+Behaviour makes_way_for(Kind walker, double reach, double aside) {
+    return Behaviour().on_end_step([=](Self& self) {
+        const Instance* other = self.world().first(walker);
+        const bool in_the_way =
+            other != nullptr && std::abs(other->x - self.x) < reach && std::abs(other->y - self.y) < 16;
+        const double away = !in_the_way ? 0 : other->x > self.x ? -aside : aside;
+        stand_aside(self, away);
     });
 }
 

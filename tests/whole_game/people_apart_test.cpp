@@ -248,7 +248,6 @@ const std::vector<Hold> holds{
      "the killer lets down the man he has throttled with the chain"},
     {rm_chapter15road, Kind::divir3, Kind::dog5, "the dog leaps on Divir and mauls him"},
     {rm_chapter16train, Kind::clown_ext, Kind::jock2_2, "the extinguisher's blows land on the twin"},
-    {rm_chapter16cab, Kind::clown_hit, Kind::conductor, "the killer's fists land on the conductor"},
     {rm_chapter19throne, Kind::dadcarry, Kind::clowncarry, "the killer carries the father by the throat"},
     {rm_chapter20bridge, Kind::dadaim17, Kind::clownchoke,
      "the killer seizes the father, who fires into him"},
@@ -260,15 +259,9 @@ const std::vector<Hold> holds{
 /// What is still drawn so, and waits for its pictures to be mended.
 const std::vector<Hold> unmended{
     {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
-    {rm_chapter11yard, Kind::swat4, Kind::swat_shield,
-     "the riot squad's rifleman stands in the kneeling shield"},
     {rm_chapter12house, Kind::clown, Kind::victim, "the killer stands in the bound victim"},
-    {rm_chapter14in, Kind::clown_suit, Kind::sarge, "the killer walks with the sergeant, half inside him"},
     {rm_chapter14in, Kind::swat_ir, Kind::swat_ir,
      "two blinded riot guards in the smoke stand one in the other"},
-    {rm_chapter16station, Kind::clown, Kind::jock2_2, "the killer stands in the twin at the train's door"},
-    {rm_chapter16cab, Kind::clown, Kind::conductor, "the killer stands in the conductor before he strikes"},
-    {rm_chapter20bridge, Kind::cop, Kind::dadafk, "the detective stops on the father's spot"},
 };
 
 const Hold* hold_in(const std::vector<Hold>& listed, const Crowding& crowding) {

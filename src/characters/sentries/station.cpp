@@ -53,7 +53,8 @@ void define_station_cast(Catalog& catalog) {
         .with(starts_facing_left())
         .with(faces_its_motion())
         .with(heard({.sprite = spr_swatwalk, .sound = snd_footstep2, .earshot = 150}))
-        .with(turns_back_at(Kind::turner));
+        .with(turns_back_at(Kind::turner))
+        .with(makes_way_for(Kind::playerpar, 24, 20));
 
     define_blinded_swat(catalog);
 
