@@ -14,6 +14,9 @@ namespace {
 /// A quick step: no faster than a run.
 constexpr int stride = 6;
 
+/// How far apart in height two figures still stand on one floor.
+constexpr double same_floor = 16;
+
 /// How far from its place a figure is still drawn: across, and down.
 constexpr std::array glides{Var::glide, Var::glide_down};
 
@@ -72,18 +75,19 @@ Behaviour steps_into_place() {
             const int behind = std::as_const(self)[glide];
             if (behind != 0) self[glide] = behind - std::clamp(behind, -stride, stride);
         }
-        // One who makes way stands aside again each step, after this; any other steps back to its place.
-        if (std::as_const(self)[Var::aside] != 0) stand_aside(self, 0);
     });
 }
 
 Behaviour makes_way_for(Kind walker, double reach, double aside) {
     return Behaviour().on_end_step([=](Self& self) {
-        const Instance* other = self.world().first(walker);
-        const bool in_the_way =
-            other != nullptr && std::abs(other->x - self.x) < reach && std::abs(other->y - self.y) < 16;
-        const double away = !in_the_way ? 0 : other->x > self.x ? -aside : aside;
-        stand_aside(self, away);
+        const Instance* nearest = nullptr;
+        for (const Instance* other : std::as_const(self).world().instances(walker)) {
+            if (other == &self || std::abs(other->y - self.y) >= same_floor) continue;
+            if (nearest == nullptr || std::abs(other->x - self.x) < std::abs(nearest->x - self.x))
+                nearest = other;
+        }
+        const bool in_the_way = nearest != nullptr && std::abs(nearest->x - self.x) < reach;
+        stand_aside(self, !in_the_way ? 0 : nearest->x > self.x ? -aside : aside);
     });
 }
 

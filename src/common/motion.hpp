@@ -21,9 +21,8 @@ void step_into_place(Instance& figure, double x);
 /// where it was drawn before, so that it steps or settles into place from there and does not leap.
 void starts_off_by(Instance& figure, Point by);
 inline void starts_off_by(Instance& figure, double across) { starts_off_by(figure, Point{across, 0}); }
-/// Draws a figure `across` pixels aside from its place for this step: one who makes way for another on his
-/// spot, which his rules stand aside again each step for as long as it lasts. It steps there, and back to
-/// its place once they stop, from where it is drawn.
+/// Draws a figure `across` pixels aside from its place from now on, or at its place again for 0: one who
+/// makes way for another on his spot. It steps there from where it is drawn.
 void stand_aside(Instance& figure, double across);
 /// Where one of that kind comes within `reach` of it, on its floor, it is drawn `aside` pixels further off
 /// from him, making way, and steps back to its place once he has gone.

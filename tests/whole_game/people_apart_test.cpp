@@ -256,14 +256,6 @@ const std::vector<Hold> holds{
      "the father lunges at the detective and grapples for his gun"},
 };
 
-/// What is still drawn so, and waits for its pictures to be mended.
-const std::vector<Hold> unmended{
-    {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
-    {rm_chapter12house, Kind::clown, Kind::victim, "the killer stands in the bound victim"},
-    {rm_chapter14in, Kind::swat_ir, Kind::swat_ir,
-     "two blinded riot guards in the smoke stand one in the other"},
-};
-
 const Hold* hold_in(const std::vector<Hold>& listed, const Crowding& crowding) {
     const auto found = std::ranges::find_if(listed, [&](const Hold& hold) {
         return hold.room == crowding.room && ((hold.one == crowding.one && hold.other == crowding.other) ||
@@ -283,15 +275,12 @@ TEST(Story, DrawsNobodyInsideAnother) {
         watch.close_all();
         for (const Crowding& crowding : watch.found) {
             const Hold* known = hold_in(holds, crowding);
-            if (known == nullptr) known = hold_in(unmended, crowding);
             if (known == nullptr) ADD_FAILURE() << crowding;
             met.insert(known);
         }
     }
-    // The lists hold only what is still seen.
-    for (const auto* listed : {&holds, &unmended}) {
-        for (const Hold& hold : *listed) EXPECT_TRUE(met.contains(&hold)) << "no longer needed: " << hold.why;
-    }
+    // The list holds only what is still seen.
+    for (const Hold& hold : holds) EXPECT_TRUE(met.contains(&hold)) << "no longer needed: " << hold.why;
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ void cut_throat(Self& self) {
 
 /// Blind in the smoke, and glowing in the killer's goggles.
 void define_blinded_swat(Catalog& catalog) {
-    catalog.define(Kind::swat_ir, figure(spr_swat_ir, optional_shadow))
+    catalog
+        .define(Kind::swat_ir, figure(spr_swat_ir, optional_shadow))
+        // They grope past each other in the smoke.
+        .with(makes_way_for(Kind::swat_ir, 24, 12))
         .with(patrols({
             .standing = spr_swat_ir,
             .tread = {.sprite = spr_swatw_ir, .sound = snd_footstep2, .earshot = 150},
