@@ -146,7 +146,7 @@ void define_doomed_twin(Catalog& catalog) {
     catalog.define(Kind::jock2_2, figure(spr_jock2))
         .with(walking_twin())
         // Not from one who comes to kill him.
-        .with(makes_way_for(Kind::clown, 24, 20))
+        .with(makes_way_for({Kind::clown}, 24, 20))
         .with(after(follow_brother, 8, stroll))
         .with(offers(
             kill_prompt(),
@@ -195,7 +195,7 @@ void define_passengers(Catalog& catalog) {
 
     catalog.define(Kind::conductor, figure(spr_conductor, unmirrored_shadow))
         .solid()
-        .with(makes_way_for(Kind::playerpar, 60, 12))
+        .with(makes_way_for({Kind::playerpar}, 60, 12))
         .on_step([](Self& self) {
             if (self.world().exactly_one(Kind::clown) && near_player(self, 60)) self.show(spr_conductor2);
         })

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "names/kinds.hpp"
 #include "runtime/world.hpp"
@@ -78,14 +79,23 @@ Behaviour steps_into_place() {
     });
 }
 
-Behaviour makes_way_for(Kind walker, double reach, double aside) {
-    return Behaviour().on_end_step([=](Self& self) {
-        const Instance* nearest = nullptr;
-        for (const Instance* other : std::as_const(self).world().instances(walker)) {
-            if (other == &self || std::abs(other->y - self.y) >= same_floor) continue;
-            if (nearest == nullptr || std::abs(other->x - self.x) < std::abs(nearest->x - self.x))
-                nearest = other;
+Behaviour makes_way_for(std::initializer_list<Kind> walkers, double reach, double aside,
+                        std::initializer_list<Kind> where_they_stand) {
+    const auto nearest_in = [](const Self& self, const std::vector<Kind>& kinds, bool standing,
+                               const Instance* nearest) {
+        for (const Kind kind : kinds) {
+            for (const Instance* other : self.world().instances(kind)) {
+                if (other == &self || std::abs(other->y - self.y) >= same_floor) continue;
+                if (standing && !same(other->hspeed, 0)) continue;
+                if (nearest == nullptr || std::abs(other->x - self.x) < std::abs(nearest->x - self.x))
+                    nearest = other;
+            }
         }
+        return nearest;
+    };
+    return Behaviour().on_end_step([=, walkers = std::vector(walkers),
+                                    standers = std::vector(where_they_stand)](Self& self) {
+        const Instance* nearest = nearest_in(self, standers, true, nearest_in(self, walkers, false, nullptr));
         const bool in_the_way = nearest != nullptr && std::abs(nearest->x - self.x) < reach;
         stand_aside(self, !in_the_way ? 0 : nearest->x > self.x ? -aside : aside);
     });

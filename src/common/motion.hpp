@@ -2,6 +2,8 @@
 
 // The ways in which things set off, and in which drops, pieces and sparks fly.
 
+#include <initializer_list>
+
 #include "runtime/behaviour.hpp"
 
 namespace mossbay {
@@ -24,9 +26,11 @@ inline void starts_off_by(Instance& figure, double across) { starts_off_by(figur
 /// Draws a figure `across` pixels aside from its place from now on, or at its place again for 0: one who
 /// makes way for another on his spot. It steps there from where it is drawn.
 void stand_aside(Instance& figure, double across);
-/// Where one of that kind comes within `reach` of it, on its floor, it is drawn `aside` pixels further off
-/// from him, making way, and steps back to its place once he has gone.
-Behaviour makes_way_for(Kind walker, double reach, double aside);
+/// Where one of those kinds comes within `reach` of it, on its floor, it is drawn `aside` pixels further off
+/// from the nearest, making way, and steps back to its place once they have gone. Of the kinds in the last
+/// list it makes way only for one who stands, so that one who walks up to it finds it where it is.
+Behaviour makes_way_for(std::initializer_list<Kind> walkers, double reach, double aside,
+                        std::initializer_list<Kind> where_they_stand = {});
 /// Where a figure is drawn: at its place, or on its way there.
 Point drawn_place(const Instance& figure);
 /// Each step, a figure that is stepping into place is drawn a stride nearer to it, across and down.

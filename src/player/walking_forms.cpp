@@ -130,7 +130,7 @@ void define_father(Catalog& catalog) {
                        [](Self& self) {
                            if (self.within(150, Kind::playerpar)) self.world().play(snd_toss);
                        }))
-        .with(makes_way_for(Kind::playerpar, 24, 20));
+        .with(makes_way_for({Kind::playerpar}, 24, 20));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void define_captive(Catalog& catalog) {
     catalog
         .define(Kind::victim, figure(spr_victim, prop_shadow))
         // The bound man shrinks back from whoever comes up to him.
-        .with(makes_way_for(Kind::playerpar, 30, 16))
+        .with(makes_way_for({Kind::playerpar}, 30, 16))
         .with(starts_with(Var::使用, 1))
         .with(offers(
             standard_prompt("解除封口"),
