@@ -165,6 +165,40 @@ all -1)")
     EXPECT_EQ(image.pixels(), (std::vector{tone("wood", 4), tone("teal", 3), tone("blood", 4)}));
 }
 
+// A silhouette catches the light on the pixels whose neighbour above (R) or else to the left (S) is not its
+// own, over whatever stands behind it (w); not where it runs off the picture, nor on a stroke a pixel thin.
+// A part with a rim of its own keeps it.
+TEST(Places, ASilhouetteIsRimmedAlongItsTopAndLeftEdges) {
+    const std::pair<char, Colour> tones[] = {{'R', tone("night", 5)},
+                                             {'S', tone("night", 3)},
+                                             {'B', tone("night", 0)},
+                                             {'w', tone("wood", 3)},
+                                             {'.', Colour{}}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"rect 0 2 6 2 wood3\npost 1 1 flat=night0 rim=night5 side=night3\npart post\nrect 0 0 2 3 wood3\n"
+         "rect 2 1 9 2 wood3",
+         "...... .RR... wSBRRR wSBBBB"},
+        {"post 0 0 flat=night0 rim=night5 side=night3\npart post\nrect 0 0 2 9 wood3\nrect 3 2 1 1 wood3",
+         "BB.... BB.... BB.B.. BB...."},
+        {"at 2 1 flat=night0 rim=night5\n  rect 0 0 2 2 wood3", "...... ..RR.. ..BB.. ......"},
+        {"post 1 1 rim=night5\npart post rim=night2\nrect 0 0 2 2 night0\nrect 1 0 1 1 {rim}",
+         "...... .BR... .BB... ......"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        const Image image = bake("sprite spr_a 6 4\n" + lines).at("spr_a").frames[0];
+        std::string rows;
+        for (int y = 0; y < image.height(); ++y) {
+            if (y > 0) rows += ' ';
+            for (int x = 0; x < image.width(); ++x) {
+                const auto* found = std::ranges::find_if(
+                    tones, [&](const auto& named) { return named.second == image.at(x, y); });
+                rows += found == std::end(tones) ? '?' : found->first;
+            }
+        }
+        EXPECT_EQ(rows, expected) << lines;
+    }
+}
+
 TEST(Places, ValuesRunOverTheFramesOfTheirRange) {
     const Sheet sheet = bake("sprite spr_a 5 1 frames=4\nframe 1- rect 0..4 0 1 1 wood3").at("spr_a");
     std::vector<std::string> frames;

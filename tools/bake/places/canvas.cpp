@@ -105,7 +105,7 @@ std::size_t Canvas::begin_group() {
     return changes_.size();
 }
 
-void Canvas::end_group(std::size_t group, float alpha, const Paint* outline) {
+void Canvas::end_group(std::size_t group, float alpha, const Paint* outline, Rims rims) {
     std::vector<bool> marked(pixels_.size());
     const auto mark = [&](int x, int y) {
         auto flag = marked[static_cast<std::size_t>(y) * width_ + x];
@@ -114,6 +114,24 @@ void Canvas::end_group(std::size_t group, float alpha, const Paint* outline) {
     std::vector<Change> first_changes;
     for (std::size_t index = group; index < changes_.size(); ++index) {
         if (mark(changes_[index].x, changes_[index].y)) first_changes.push_back(changes_[index]);
+    }
+    if (rims.top || rims.left) {
+        // Past the picture's border the thing goes on, so that what runs off it is not rimmed there.
+        const auto own = [&](int x, int y) {
+            return !contains(x, y) || (marked[static_cast<std::size_t>(y) * width_ + x] && is_covered(x, y));
+        };
+        std::vector<std::pair<int, const Paint*>> lit;
+        for (std::size_t index = 0; index < first_changes.size(); ++index) {
+            const auto [x, y, before] = first_changes[index];
+            if (!is_covered(x, y)) continue;
+            // A stroke a pixel thin stays dark: the light needs a body behind the edge to catch on.
+            const Paint* light = !own(x, y - 1) && own(x, y + 1)   ? rims.top
+                                 : !own(x - 1, y) && own(x + 1, y) ? rims.left
+                                                                   : nullptr;
+            if (light) lit.emplace_back(static_cast<int>(index), light);
+        }
+        for (const auto& [index, light] : lit)
+            apply(*light, first_changes[index].x, first_changes[index].y, 1);
     }
     for (std::size_t index = 0, count = outline ? first_changes.size() : 0; index < count; ++index) {
         for (const auto& [dx, dy] : neighbours) {

@@ -32,9 +32,15 @@ public:
 
     void paint(const Shape& shape, const Paint& paint, const Transform& transform, const Area& area);
 
-    /// What is coloured between these calls can be outlined or made translucent as one thing.
+    /// The light a silhouette catches: along the edges it shows upwards, and those it shows to the left.
+    struct Rims {
+        const Paint* top = nullptr;
+        const Paint* left = nullptr;
+    };
+
+    /// What is coloured between these calls can be rimmed, outlined or made translucent as one thing.
     std::size_t begin_group();
-    void end_group(std::size_t group, float alpha, const Paint* outline);
+    void end_group(std::size_t group, float alpha, const Paint* outline, Rims rims);
 
     /// Lit along the top of the silhouette, dark on its left and underside.
     void shade_edges();

@@ -235,7 +235,7 @@ void Painter::highlight() {
 }
 
 Painter::Placement Painter::read_placement(Arguments& arguments) {
-    Placement placement{context_, 1, {}, {}};
+    Placement placement{context_, 1, {}, {}, {}, {}};
     Context& context = placement.context;
     const double x = arguments.number(), y = arguments.number(), scale = arguments.number("scale", 1);
     const bool flip = arguments.flag("flip") || arguments.number("flip", 0) != 0;
@@ -254,8 +254,16 @@ Painter::Placement Painter::read_placement(Arguments& arguments) {
     if (const Word* flat = arguments.option("flat")) placement.flat = paint_named(scope_.text(*flat));
     if (const Word* ink = arguments.option("ink")) placement.outline = paint_named(scope_.text(*ink));
     if (arguments.flag("ink")) placement.outline = paint_named("night0");
+    read_rims(placement, arguments);
     if (++context.depth > deepest_nesting) throw Mistake("a part uses itself without end");
     return placement;
+}
+
+// A silhouette in front is lit only where the room's lamps catch its edges: `rim` along its top, `side` down
+// its left. A part with a `rim` of its own draws its rims itself.
+void Painter::read_rims(Placement& placement, Arguments& arguments) {
+    if (const Word* rim = arguments.option("rim")) placement.rim = paint_named(scope_.text(*rim));
+    if (const Word* side = arguments.option("side")) placement.side = paint_named(scope_.text(*side));
 }
 
 void Painter::run_placed(const Placement& placement, const std::vector<Statement>& lines) {
@@ -263,10 +271,12 @@ void Painter::run_placed(const Placement& placement, const std::vector<Statement
     if (placement.context.transform.zoom() < 1e-4) return;
     const Context outer = std::exchange(context_, placement.context);
     if (placement.flat && !context_.flat) context_.flat = &*placement.flat;
-    if (placement.alpha < 1 || placement.outline) {
+    const auto given = [](const std::optional<Paint>& paint) { return paint ? &*paint : nullptr; };
+    if (placement.alpha < 1 || placement.outline || placement.rim || placement.side) {
         const std::size_t group = context_.canvas->begin_group();
         run(lines);
-        context_.canvas->end_group(group, placement.alpha, placement.outline ? &*placement.outline : nullptr);
+        context_.canvas->end_group(group, placement.alpha, given(placement.outline),
+                                   {given(placement.rim), given(placement.side)});
     } else {
         run(lines);
     }
@@ -281,12 +291,13 @@ void Painter::at(Arguments& arguments) {
 }
 
 void Painter::use(const Statement& part, Arguments& arguments) {
-    const Placement placement = read_placement(arguments);
+    // The part's own parameters come first, so that one with a `rim` of its own takes it.
     std::vector<std::pair<const Word*, std::optional<Value>>> parameters;
     for (const Word* parameter : sort_of(part) == "part" ? words_of(part, 2) : std::vector<const Word*>{}) {
         const Word* given = arguments.option(parameter->key);
         parameters.emplace_back(parameter, given ? std::optional(scope_.value(*given)) : std::nullopt);
     }
+    const Placement placement = read_placement(arguments);
     arguments.finish();
 
     const Scope::Mark mark = scope_.mark();

@@ -58,7 +58,7 @@ private:
     struct Placement {
         Context context;
         float alpha = 1;
-        std::optional<Paint> flat, outline;
+        std::optional<Paint> flat, outline, rim, side;
     };
 
     struct Figure {
@@ -80,6 +80,7 @@ private:
     void run_inner(const std::vector<const Word*>& rest);
     void run_copy(const std::vector<const Word*>& rest, int index, Point offset);
     Placement read_placement(Arguments& arguments);
+    void read_rims(Placement& placement, Arguments& arguments);
     void run_placed(const Placement& placement, const std::vector<Statement>& lines);
     void use(const Statement& part, Arguments& arguments);
     void at(Arguments& arguments);
