@@ -45,8 +45,8 @@ void define_bolt(Catalog& catalog) {
         }));
 
     catalog.define(Kind::trailer_table, prop(spr_trailer_table));
-    // A standard lamp; knocked over, it is mirrored and lies 80 px on and 40 px lower.
-    catalog.define(Kind::lamp2, prop(spr_lamp2)).with(starts_on_frame(0));
+    // A standard lamp; knocked over, it is mirrored and lies 80 px on and 40 px lower, once it has tipped.
+    catalog.define(Kind::lamp2, prop(spr_lamp2)).with(starts_on_frame(0)).with(stays_on(spr_lamp2angle, 6));
 }
 
 void define_chase(Catalog& catalog) {
