@@ -142,7 +142,10 @@ void define_fight_in_the_dark(Catalog& catalog) {
     static constexpr Timer recover{3};
     static constexpr Timer fire_upward{4};
     static constexpr Timer struck_down{5};
-    catalog.define(Kind::dadpatrol2, figure(spr_dadaim))
+    catalog
+        .define(Kind::dadpatrol2, figure(spr_dadaim))
+        // Drawn in front of the killer, who slips behind him after each stab.
+        .on_create([](Self& self) { self.depth = depths::player - 2; })
         .with(starts_with(Var::hurt, 0))
         .with(starts_with(Var::patrol, 1))
         .with(starts_with(Var::hp, 5))
