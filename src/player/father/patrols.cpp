@@ -173,10 +173,10 @@ void define_fight_in_the_dark(Catalog& catalog) {
         .on_timer(fire_upward,
                   [](Self& self) {
                       lock_player(self.world());
-                      self.flipped = false;
+                      // He fires up the way he faces, away from the killer at his back, from the muzzle.
                       self.show_from_start(spr_dadaim_ups);
                       self.world().play(snd_shotgun);
-                      self.create(Kind::flare3, {30, -30});
+                      self.create(Kind::flare3, {30 * self.facing(), -30}).flipped = self.flipped;
                       for (Instance& chandelier : self.world().all(Kind::chandelier)) {
                           chandelier.gravity = 0.9;
                           chandelier.create(4, Kind::spark, {0, -30});
