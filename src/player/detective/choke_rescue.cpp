@@ -55,11 +55,12 @@ void be_hit(Self& self, Instance& bolt) {
     play_all(world, {snd_arrow, snd_rico, snd_cough_short});
     bolt.create(3, Kind::rico);
     bolt.become_without_creation(Kind::stuck_bolt);
-    // Where it struck, it would seem to stick in the father, who drops to his knees there.
+    // It sticks in the killer, who goes off with it through the door.
     bolt.x = self.x + 8;
-    bolt.depth = depths::prop;
+    bolt.alpha = 1;
     self.show(spr_clownw);
     self.hspeed = 3;
+    bolt.hspeed = self.hspeed;
     for (Instance& father : world.all(Kind::dadchoke)) {
         father.show(spr_dadcover);
         father.y += 4;
@@ -114,7 +115,11 @@ void define_choke_rescue(Catalog& catalog) {
         .on_timer(hand_over, give_control_to_detective)
         .on_press(Key::e, be_shot_at)
         .on_touch(Kind::bolt, be_hit)
-        .on_timer(be_gone, vanish)
+        .on_timer(be_gone,
+                  [](Self& self) {
+                      self.world().destroy(Kind::stuck_bolt);
+                      vanish(self);
+                  })
         .on_timer(break_neck, kill_father)
         .on_destroy(stop_music)
         .on_room_end(stop_music);
