@@ -105,6 +105,11 @@ void define_choke_rescue(Catalog& catalog) {
         })
         .with(footsteps(spr_clownw, snd_footstep1))
         .on_step([](Self& self) {
+            // Hit, he goes back into the dark of the doorway, with the bolt in him.
+            if (self.shows(spr_clownw) && above(self.hspeed, 0)) {
+                self.alpha -= 1.0 / 15;
+                self.world().all(Kind::stuck_bolt).set_alpha(self.alpha);
+            }
             self.world().stop(msc_games);
             if (self.shows(spr_clown)) return stop_music(self);
             self.world().keep_playing(msc_stage4);
