@@ -9,10 +9,12 @@
 namespace mossbay {
 namespace {
 
-/// One round for each loop of the firing picture, to the side that he faces.
+/// One round for each loop of the firing picture, to the side that he faces. The flash is drawn at the
+/// rifleman's own depth, so that a man who stands nearer, in front of his barrel, hides it.
 Behaviour fires_rifle() {
     return at_frame(spr_swats, 0, [](Self& self) {
-        self.create(self.flipped ? Kind::flarethug : Kind::swatflare, {46 * self.facing(), -6});
+        self.create(self.flipped ? Kind::flarethug : Kind::swatflare, {46 * self.facing(), -6}).depth =
+            self.depth;
         self.create(Kind::husk, {32 * self.facing(), -8});
         self.world().play(snd_m16);
     });
