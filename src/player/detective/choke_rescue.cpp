@@ -19,6 +19,7 @@ void seize(Self& self, Instance& father) {
     self.flipped = false;
     self.hspeed = 0;
     self.show(spr_clownchoke);
+    self.depth = depths::figure;
     play_all(self.world(), {snd_bodyhit, snd_bone1, snd_dad_die});
     self.set_timer(hand_over, 40);
     self.set_timer(break_neck, 200);
@@ -96,7 +97,8 @@ void stop_music(Self& self) { self.world().stop(msc_stage4); }
 }  // namespace
 
 void define_choke_rescue(Catalog& catalog) {
-    catalog.define(Kind::clownchoke, figure(spr_clownw))
+    // He comes at the father in front of his levelled barrel, and throttles him from behind it.
+    catalog.define(Kind::clownchoke, figure(spr_clownw).depth(depths::player - 2))
         .with(starts_facing_left())
         .on_create([](Self& self) {
             self.hspeed = -4;
