@@ -128,6 +128,27 @@ TEST_F(Player, TheMaceTakesNineSwingsThirtyStepsApart) {
     EXPECT_GT(world.first(Kind::flashlight2)->depth, std::max(guard.depth, killer.depth));
 }
 
+TEST_F(Player, TheMaceChopsDownAtTheGuardOnceHeIsFelled) {
+    const Instance& guard = place(Kind::guard_die, 130);
+    place(Kind::clown_mace, 100);
+    const auto drawn = [&](std::initializer_list<Sprite> sprites) {
+        return std::ranges::any_of(screen().pictures, [&](const Recorder::Picture& picture) {
+            return std::ranges::find(sprites, picture.sprite) != sprites.end();
+        });
+    };
+    bool chopped_down = false;
+    for (int step = 0; step < 320; ++step) {
+        press(Key::e);
+        if (!guard.shows(spr_guarddie)) continue;
+        const bool felled = guard.frame >= 7;
+        const bool low = drawn({spr_clownmace_low, spr_clownmace2_low});
+        const bool high = drawn({spr_clownmace, spr_clownmace2});
+        if (low || high) EXPECT_EQ(low, felled) << "guard's frame " << guard.frame;
+        chopped_down = chopped_down || low;
+    }
+    EXPECT_TRUE(chopped_down);
+}
+
 TEST_F(Player, TheCuffsTakeFiftyOnePressesAndAPauseLosesNone) {
     Instance& killer = place(Kind::clown_cuff, 100);
     run(20);
