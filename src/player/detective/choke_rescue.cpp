@@ -97,10 +97,11 @@ void stop_music(Self& self) { self.world().stop(msc_stage4); }
 }  // namespace
 
 void define_choke_rescue(Catalog& catalog) {
-    // He comes at the father in front of his levelled barrel, and throttles him from behind it.
-    catalog.define(Kind::clownchoke, figure(spr_clownw).depth(depths::player - 2))
+    catalog.define(Kind::clownchoke, figure(spr_clownw))
         .with(starts_facing_left())
         .on_create([](Self& self) {
+            // He comes at the father in front of his levelled barrel, and throttles him from behind it.
+            self.depth = depths::player - 2;
             self.hspeed = -4;
             self[Var::使用] = 1;
             self.world().play(msc_jump2);
