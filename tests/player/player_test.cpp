@@ -348,7 +348,16 @@ TEST_F(Player, AMissedBoltRearmsTheChokerAndAHitSavesTheFather) {
     EXPECT_TRUE(world.exists(Kind::cop));
     EXPECT_EQ(world.view(1).follows, Kind::playerpar);
     shoot_at_choker({316, 168});
+    for (int step = 0; step < 40 && !world.exists(Kind::stuck_bolt); ++step) run();
+    // The bolt sticks in the killer and goes off with him, not left hanging in the air.
+    const Instance* bolt = world.first(Kind::stuck_bolt);
+    const Instance* killer = world.first(Kind::clownchoke);
+    ASSERT_TRUE(bolt != nullptr && killer != nullptr);
+    const double in_him = bolt->x - killer->x;
+    run(5);
+    EXPECT_DOUBLE_EQ(bolt->x - killer->x, in_him);
     run(200);
+    EXPECT_FALSE(world.exists(Kind::stuck_bolt));
     EXPECT_TRUE(world.has(Kind::bolts_ui, Var::shells, 8));
     EXPECT_TRUE(world.exists(Kind::dadafk));
     EXPECT_TRUE(world.exists(Kind::cop));

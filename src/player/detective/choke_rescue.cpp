@@ -19,6 +19,7 @@ void seize(Self& self, Instance& father) {
     self.flipped = false;
     self.hspeed = 0;
     self.show(spr_clownchoke);
+    self.depth = depths::figure;
     play_all(self.world(), {snd_bodyhit, snd_bone1, snd_dad_die});
     self.set_timer(hand_over, 40);
     self.set_timer(break_neck, 200);
@@ -55,11 +56,12 @@ void be_hit(Self& self, Instance& bolt) {
     play_all(world, {snd_arrow, snd_rico, snd_cough_short});
     bolt.create(3, Kind::rico);
     bolt.become_without_creation(Kind::stuck_bolt);
-    // Where it struck, it would seem to stick in the father, who drops to his knees there.
+    // It sticks in the killer, who goes off with it through the door.
     bolt.x = self.x + 8;
-    bolt.depth = depths::prop;
+    bolt.alpha = 1;
     self.show(spr_clownw);
     self.hspeed = 3;
+    bolt.hspeed = self.hspeed;
     for (Instance& father : world.all(Kind::dadchoke)) {
         father.show(spr_dadcover);
         father.y += 4;
@@ -98,12 +100,19 @@ void define_choke_rescue(Catalog& catalog) {
     catalog.define(Kind::clownchoke, figure(spr_clownw))
         .with(starts_facing_left())
         .on_create([](Self& self) {
+            // He comes at the father in front of his levelled barrel, and throttles him from behind it.
+            self.depth = depths::player - 2;
             self.hspeed = -4;
             self[Var::使用] = 1;
             self.world().play(msc_jump2);
         })
         .with(footsteps(spr_clownw, snd_footstep1))
         .on_step([](Self& self) {
+            // Hit, he goes back into the dark of the doorway, with the bolt in him.
+            if (self.shows(spr_clownw) && above(self.hspeed, 0)) {
+                self.alpha -= 1.0 / 15;
+                self.world().all(Kind::stuck_bolt).set_alpha(self.alpha);
+            }
             self.world().stop(msc_games);
             if (self.shows(spr_clown)) return stop_music(self);
             self.world().keep_playing(msc_stage4);
@@ -114,7 +123,11 @@ void define_choke_rescue(Catalog& catalog) {
         .on_timer(hand_over, give_control_to_detective)
         .on_press(Key::e, be_shot_at)
         .on_touch(Kind::bolt, be_hit)
-        .on_timer(be_gone, vanish)
+        .on_timer(be_gone,
+                  [](Self& self) {
+                      self.world().destroy(Kind::stuck_bolt);
+                      vanish(self);
+                  })
         .on_timer(break_neck, kill_father)
         .on_destroy(stop_music)
         .on_room_end(stop_music);

@@ -73,6 +73,8 @@ void define_bolt(Catalog& catalog) {
                 self.angle = direction_of(cross->position() - self.position());
             self.move(self.angle, 15);
         })
+        // It flies behind the father held up in front of the killer, and into the killer.
+        .on_step([](Self& self) { self.alpha = self.touches(Kind::dadchoke) ? 0 : 1; })
         .on_leave_room([](Self& self) {
             World& world = self.world();
             // A miss may be tried again, for as long as there is a father to save.

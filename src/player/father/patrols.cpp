@@ -142,7 +142,10 @@ void define_fight_in_the_dark(Catalog& catalog) {
     static constexpr Timer recover{3};
     static constexpr Timer fire_upward{4};
     static constexpr Timer struck_down{5};
-    catalog.define(Kind::dadpatrol2, figure(spr_dadaim))
+    catalog
+        .define(Kind::dadpatrol2, figure(spr_dadaim))
+        // Drawn in front of the killer, who slips behind him after each stab.
+        .on_create([](Self& self) { self.depth = depths::player - 2; })
         .with(starts_with(Var::hurt, 0))
         .with(starts_with(Var::patrol, 1))
         .with(starts_with(Var::hp, 5))
@@ -170,10 +173,10 @@ void define_fight_in_the_dark(Catalog& catalog) {
         .on_timer(fire_upward,
                   [](Self& self) {
                       lock_player(self.world());
-                      self.flipped = false;
+                      // He fires up the way he faces, away from the killer at his back, from the muzzle.
                       self.show_from_start(spr_dadaim_ups);
                       self.world().play(snd_shotgun);
-                      self.create(Kind::flare3, {30, -30});
+                      self.create(Kind::flare3, {30 * self.facing(), -30}).flipped = self.flipped;
                       for (Instance& chandelier : self.world().all(Kind::chandelier)) {
                           chandelier.gravity = 0.9;
                           chandelier.create(4, Kind::spark, {0, -30});

@@ -92,7 +92,15 @@ void define_inner_door(Catalog& catalog) {
         }
     });
 
-    catalog.define(Kind::castledoor3, plain(spr_castledoor, depths::door))
+    catalog
+        .define(Kind::castledoor3, plain(spr_castledoor, depths::door))
+        // Ajar while the killer is in its doorway, coming out of it or going back in.
+        .on_step([](Self& self) {
+            const bool in_doorway = std::ranges::any_of(
+                self.world().instances(Kind::clownchoke),
+                [&](const Instance* killer) { return killer->x > self.x && killer->x < self.x + 80; });
+            self.show(in_doorway ? spr_keep_door_ajar : spr_keep_door);
+        })
         .with(usable(enter_prompt, both(is(Var::door, 1), gone(Kind::board3)), [](Self& self) {
             World& world = self.world();
             world.destroy({Kind::shotgun_ui, Kind::shells_ui, Kind::bow_ui, Kind::bolts_ui});
