@@ -145,6 +145,8 @@ void define_doomed_twin(Catalog& catalog) {
     static constexpr Timer give_way{6};
     catalog.define(Kind::jock2_2, figure(spr_jock2))
         .with(walking_twin())
+        // Not from one who comes to kill him.
+        .with(makes_way_for({Kind::clown}, 24, 20))
         .with(after(follow_brother, 8, stroll))
         .with(offers(
             kill_prompt(),
@@ -193,6 +195,7 @@ void define_passengers(Catalog& catalog) {
 
     catalog.define(Kind::conductor, figure(spr_conductor, unmirrored_shadow))
         .solid()
+        .with(makes_way_for({Kind::playerpar}, 60, 12))
         .on_step([](Self& self) {
             if (self.world().exactly_one(Kind::clown) && near_player(self, 60)) self.show(spr_conductor2);
         })

@@ -2,6 +2,8 @@
 
 // The ways in which things set off, and in which drops, pieces and sparks fly.
 
+#include <initializer_list>
+
 #include "runtime/behaviour.hpp"
 
 namespace mossbay {
@@ -21,6 +23,14 @@ void step_into_place(Instance& figure, double x);
 /// where it was drawn before, so that it steps or settles into place from there and does not leap.
 void starts_off_by(Instance& figure, Point by);
 inline void starts_off_by(Instance& figure, double across) { starts_off_by(figure, Point{across, 0}); }
+/// Draws a figure `across` pixels aside from its place from now on, or at its place again for 0: one who
+/// makes way for another on his spot. It steps there from where it is drawn.
+void stand_aside(Instance& figure, double across);
+/// Where one of those kinds comes within `reach` of it, on its floor, it is drawn `aside` pixels further off
+/// from the nearest, making way, and steps back to its place once they have gone. Of the kinds in the last
+/// list it makes way only for one who stands, so that one who walks up to it finds it where it is.
+Behaviour makes_way_for(std::initializer_list<Kind> walkers, double reach, double aside,
+                        std::initializer_list<Kind> where_they_stand = {});
 /// Where a figure is drawn: at its place, or on its way there.
 Point drawn_place(const Instance& figure);
 /// Each step, a figure that is stepping into place is drawn a stride nearer to it, across and down.

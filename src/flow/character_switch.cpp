@@ -19,7 +19,10 @@ constexpr Lead father{playing_father, Kind::dad, Kind::dadafk};
 
 void change_places(World& world, const Lead& from, const Lead& to) {
     world.all(from.walking).become(from.idle);
-    world.all(to.idle).become(to.walking);
+    const Group taking_over = world.all(to.idle);
+    taking_over.become(to.walking);
+    // Whoever he made way for, he is the one who walks now.
+    for (Instance& form : taking_over) stand_aside(form, 0);
 }
 
 /// Either man may take a door, so a room that places the detective in control opens with the father if he

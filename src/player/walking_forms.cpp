@@ -125,9 +125,12 @@ void define_father(Catalog& catalog) {
     catalog.define(Kind::dad, walker(gait))
         .with(footsteps_on_ground(spr_dadw, grass_or_floor))
         .with(sounds_at(spr_dadidle, 1, snd_toss));
-    catalog.define(Kind::dadafk, idle_twin(gait)).with(at_frame(spr_dadidle, 1, [](Self& self) {
-        if (self.within(150, Kind::playerpar)) self.world().play(snd_toss);
-    }));
+    catalog.define(Kind::dadafk, idle_twin(gait))
+        .with(at_frame(spr_dadidle, 1,
+                       [](Self& self) {
+                           if (self.within(150, Kind::playerpar)) self.world().play(snd_toss);
+                       }))
+        .with(makes_way_for({Kind::playerpar}, 24, 20));
 }
 
 }  // namespace

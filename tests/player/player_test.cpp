@@ -276,6 +276,24 @@ TEST_F(Player, OutOfTheYardTheFatherStillHoldsOutTheShieldThatTheHudShows) {
     EXPECT_TRUE(shields_drawn().empty());
 }
 
+TEST_F(Player, InPrisonTheFatherCarriesTheKnifeThatTheHudShows) {
+    Instance& father = place(Kind::dadjail, 100);
+    const auto drawn = [&](Sprite sprite) {
+        return std::ranges::any_of(screen().pictures, [&](const Recorder::Picture& picture) {
+            return picture.sprite == sprite && picture.style.alpha > 0.5;
+        });
+    };
+    world.create(Kind::knife_ui);
+    run();
+    EXPECT_TRUE(drawn(spr_dadjail_knife));
+    father.show(spr_dadjailw);
+    EXPECT_TRUE(drawn(spr_dadjailw_knife));
+    EXPECT_FALSE(drawn(spr_dadjailw));
+    world.destroy(Kind::knife_ui);
+    run();
+    EXPECT_FALSE(drawn(spr_dadjail_knife) || drawn(spr_dadjailw_knife));
+}
+
 TEST_F(Player, APatrolSeesOnlyWhatIsAheadInRangeAndUnhidden) {
     Instance& killer = place(Kind::clown, 470);
     const Instance& patrol = place(Kind::dad_patrol, 500);

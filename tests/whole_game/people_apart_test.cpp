@@ -248,27 +248,12 @@ const std::vector<Hold> holds{
      "the killer lets down the man he has throttled with the chain"},
     {rm_chapter15road, Kind::divir3, Kind::dog5, "the dog leaps on Divir and mauls him"},
     {rm_chapter16train, Kind::clown_ext, Kind::jock2_2, "the extinguisher's blows land on the twin"},
-    {rm_chapter16cab, Kind::clown_hit, Kind::conductor, "the killer's fists land on the conductor"},
     {rm_chapter19throne, Kind::dadcarry, Kind::clowncarry, "the killer carries the father by the throat"},
     {rm_chapter20bridge, Kind::dadaim17, Kind::clownchoke,
      "the killer seizes the father, who fires into him"},
     {rm_chapter20bridge, Kind::clownchoke, Kind::dadchoke, "the killer throttles the father"},
     {rm_chapter20circus, Kind::copgun, Kind::dadlunge,
      "the father lunges at the detective and grapples for his gun"},
-};
-
-/// What is still drawn so, and waits for its pictures to be mended.
-const std::vector<Hold> unmended{
-    {rm_chapter11riot, Kind::prisoner11, Kind::prisoner11, "two rioters shot down lie one in the other"},
-    {rm_chapter11yard, Kind::swat4, Kind::swat_shield,
-     "the riot squad's rifleman stands in the kneeling shield"},
-    {rm_chapter12house, Kind::clown, Kind::victim, "the killer stands in the bound victim"},
-    {rm_chapter14in, Kind::clown_suit, Kind::sarge, "the killer walks with the sergeant, half inside him"},
-    {rm_chapter14in, Kind::swat_ir, Kind::swat_ir,
-     "two blinded riot guards in the smoke stand one in the other"},
-    {rm_chapter16station, Kind::clown, Kind::jock2_2, "the killer stands in the twin at the train's door"},
-    {rm_chapter16cab, Kind::clown, Kind::conductor, "the killer stands in the conductor before he strikes"},
-    {rm_chapter20bridge, Kind::cop, Kind::dadafk, "the detective stops on the father's spot"},
 };
 
 const Hold* hold_in(const std::vector<Hold>& listed, const Crowding& crowding) {
@@ -290,15 +275,12 @@ TEST(Story, DrawsNobodyInsideAnother) {
         watch.close_all();
         for (const Crowding& crowding : watch.found) {
             const Hold* known = hold_in(holds, crowding);
-            if (known == nullptr) known = hold_in(unmended, crowding);
             if (known == nullptr) ADD_FAILURE() << crowding;
             met.insert(known);
         }
     }
-    // The lists hold only what is still seen.
-    for (const auto* listed : {&holds, &unmended}) {
-        for (const Hold& hold : *listed) EXPECT_TRUE(met.contains(&hold)) << "no longer needed: " << hold.why;
-    }
+    // The list holds only what is still seen.
+    for (const Hold& hold : holds) EXPECT_TRUE(met.contains(&hold)) << "no longer needed: " << hold.why;
 }
 
 }  // namespace

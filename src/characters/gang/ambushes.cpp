@@ -155,6 +155,7 @@ void define_shot_swordsman(Catalog& catalog) {
                            self.create(6, Kind::drop_noblood);
                            self.world().play(snd_splatter2);
                        }))
+        .with(stays_on(spr_mob4sword2_past, 15))
         .with(stays_on(spr_mob4die, 62));
 }
 

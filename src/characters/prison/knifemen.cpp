@@ -58,8 +58,10 @@ void define_brace_fight(Catalog& catalog) {
             if (!self.shows(spr_prisoner6fall)) return;
             self.halt();
             self.world().play(snd_splatter);
-            self.create(3, Kind::drop, {0, 8});
-            self.create(3, Kind::guts, {0, 8});
+            // From the body where it lies on the floor.
+            constexpr Point on_the_floor{0, 26};
+            self.create(3, Kind::drop, on_the_floor);
+            self.create(3, Kind::guts, on_the_floor);
             self.show(spr_prisoner6dead);
         });
 }

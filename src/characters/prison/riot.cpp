@@ -9,10 +9,12 @@
 namespace mossbay {
 namespace {
 
-/// One round for each loop of the firing picture, to the side that he faces.
+/// One round for each loop of the firing picture, to the side that he faces. The flash is drawn at the
+/// rifleman's own depth, so that a man who stands nearer, in front of his barrel, hides it.
 Behaviour fires_rifle() {
     return at_frame(spr_swats, 0, [](Self& self) {
-        self.create(self.flipped ? Kind::flarethug : Kind::swatflare, {46 * self.facing(), -6});
+        self.create(self.flipped ? Kind::flarethug : Kind::swatflare, {46 * self.facing(), -6}).depth =
+            self.depth;
         self.create(Kind::husk, {32 * self.facing(), -8});
         self.world().play(snd_m16);
     });
@@ -31,6 +33,40 @@ struct Rusher {
 constexpr Rusher rushers[] = {{spr_prisoner11, spr_prisoner11die},
                               {spr_rusher_fat, spr_rusher_fat_die},
                               {spr_rusher_masked, spr_rusher_masked_die}};
+
+/// How far a man slides on from where he is, friction slowing him, to the side that he moves.
+double slide_left(const Instance& man) {
+    double slid = 0;
+    for (double speed = std::abs(man.hspeed); speed > 0;
+         speed = above(speed, man.friction) ? speed - man.friction : 0)
+        slid += speed;
+    return man.hspeed < 0 ? -slid : slid;
+}
+
+/// Where a man who is shot down comes to lie, as he is drawn.
+double drawn_rest(const Instance& man) { return man.x + slide_left(man) + man[Var::aside]; }
+
+/// One who is shot down is drawn lying clear of those who fell before him, as near as he can be to where he
+/// slides to.
+void falls_clear_of_the_fallen(Self& self) {
+    static constexpr double body_length = 56;
+    std::vector<double> fallen;
+    for (const Instance* other : std::as_const(self).world().instances(Kind::prisoner11)) {
+        if (other != &self && std::ranges::find(rushers, other->sprite, &Rusher::dying) != std::end(rushers))
+            fallen.push_back(drawn_rest(*other));
+    }
+    const double rest = self.x + slide_left(self);
+    const auto clear = [&](double aside) {
+        return std::ranges::all_of(
+            fallen, [&](double body) { return std::abs(rest + aside - body) > body_length - 1; });
+    };
+    std::vector<double> asides{0};
+    for (const double body : fallen) {
+        for (const double side : {-body_length, body_length}) asides.push_back(body + side - rest);
+    }
+    std::ranges::sort(asides, {}, [](double aside) { return std::abs(aside); });
+    stand_aside(self, *std::ranges::find_if(asides, clear));
+}
 
 /// The riflemen who mow down a rush of prisoners.
 void define_firing_line(Catalog& catalog) {
@@ -67,8 +103,11 @@ void define_firing_line(Catalog& catalog) {
         self.create(Kind::slash1);
         self.create(4, Kind::drop);
         // A second round may find him as he falls, and does not start the fall again.
-        if (running) self.show_from_start(look->dying);
         self.friction = 0.3;
+        if (running) {
+            self.show_from_start(look->dying);
+            falls_clear_of_the_fallen(self);
+        }
     });
     for (const Rusher& look : rushers) rusher.with(stays_on(look.dying, 13));
 

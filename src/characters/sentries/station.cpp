@@ -19,7 +19,11 @@ void cut_throat(Self& self) {
 
 /// Blind in the smoke, and glowing in the killer's goggles.
 void define_blinded_swat(Catalog& catalog) {
-    catalog.define(Kind::swat_ir, figure(spr_swat_ir, optional_shadow))
+    catalog
+        .define(Kind::swat_ir, figure(spr_swat_ir, optional_shadow))
+        // They grope past each other in the smoke, and past the killer where he stands; one that he walks up
+        // to waits for his knife.
+        .with(makes_way_for({Kind::swat_ir}, 40, 16, {Kind::clown_suit}))
         .with(patrols({
             .standing = spr_swat_ir,
             .tread = {.sprite = spr_swatw_ir, .sound = snd_footstep2, .earshot = 150},
@@ -53,7 +57,8 @@ void define_station_cast(Catalog& catalog) {
         .with(starts_facing_left())
         .with(faces_its_motion())
         .with(heard({.sprite = spr_swatwalk, .sound = snd_footstep2, .earshot = 150}))
-        .with(turns_back_at(Kind::turner));
+        .with(turns_back_at(Kind::turner))
+        .with(makes_way_for({Kind::playerpar}, 24, 20));
 
     define_blinded_swat(catalog);
 

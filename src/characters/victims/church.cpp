@@ -71,7 +71,10 @@ void define_dozing_priest(Catalog& catalog) {
 void define_captive(Catalog& catalog) {
     static constexpr Timer scream{0};
     static constexpr Timer priest_arrives{1};
-    catalog.define(Kind::victim, figure(spr_victim, prop_shadow))
+    catalog
+        .define(Kind::victim, figure(spr_victim, prop_shadow))
+        // The bound man shrinks back from whoever comes up to him.
+        .with(makes_way_for({Kind::playerpar}, 30, 16))
         .with(starts_with(Var::使用, 1))
         .with(offers(
             standard_prompt("解除封口"),

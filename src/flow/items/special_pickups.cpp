@@ -64,8 +64,12 @@ void define_keycard(Catalog& catalog) {
         .with(starts_unseen())
         .on_step([=](Self& self) { self.alpha = exposed(self) ? 1 : 0; })
         .on_end_step([](Self& self) {
-            if (const Instance* sergeant = self.world().first(Kind::sarge))
+            if (const Instance* sergeant = self.world().first(Kind::sarge)) {
                 self.jump_to(sergeant->position() + Point{-8, 12});
+                // Drawn on his hip wherever he is drawn, as he steps aside for the killer.
+                for (const Var drawn_off : {Var::glide, Var::glide_down, Var::aside})
+                    self[drawn_off] = (*sergeant)[drawn_off];
+            }
         })
         .with(offers(
             raised_prompt("门禁卡"), [=](const Self& self) { return exposed(self) && touches_player(self); },

@@ -151,9 +151,16 @@ void hold_shield_out(Self& self) {
     // The bash drives it up and out, top edge first, and he draws it back as he straightens.
     const double thrust = form->shows(spr_dadshields) ? std::clamp((20 - form->frame) / 12, 0.0, 1.0) : 0;
     // In the stand-off with the brute it is held in close, clear of his back, and driven out from there.
-    constexpr double in_close = 4;
+    constexpr double in_close = 6;
     const bool standing_off = form->shows(spr_dadshield) || form->shows(spr_dadshields);
-    const double reach = standing_off ? shield_reach - in_close : shield_reach;
+    double reach = standing_off ? shield_reach - in_close : shield_reach;
+    // Come up against the brute's back, which bars his way, he draws it in against his own chest, so that it
+    // stays between them.
+    constexpr double clear_of_his_back = 23;
+    for (const Instance* brute : self.world().instances(Kind::prisoner13)) {
+        if (brute->solid && brute->x > form->x)
+            reach = std::min(reach, brute->x - form->x - clear_of_his_back);
+    }
     self.jump_to(form->position() + Point{reach + (10 * thrust), -14 * thrust});
     self[Var::glide] = (*form)[Var::glide];  // It is held out in front of him as he steps.
     self.angle = -24 * thrust;

@@ -96,11 +96,11 @@ constexpr Timer fall{3};
 void fire_at_swordsman(Self& self) {
     World& world = self.world();
     fire(self);
-    world.all(Kind::mob4sword2).show_from_start(spr_mob4sword2);
+    world.all(Kind::mob4sword2).show_from_start(spr_mob4sword2_past);
     for (const Kind kind : {Kind::mob4sword2, Kind::camera}) {
         for (Instance& dashing : world.all(kind)) slide(dashing, -15, 1);
     }
-    // He cuts past behind the father's back, not through him, and falls there.
+    // Hit, he ducks past behind the father's back, not through him, and falls there.
     for (Instance& swordsman : world.all(Kind::mob4sword2)) swordsman.depth = depths::figure;
     self.create(Kind::slice, {0, 8});
     self.set_timer(clang, 10);

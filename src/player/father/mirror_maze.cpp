@@ -106,10 +106,12 @@ void define_reflection(Catalog& catalog) {
             if (const Instance* father = player(self.world()))
                 self.jump_to(father->position() + Point{-24, 0});
         })
-        // It is drawn a little nearer his back than it stands, so that the prompt behind him leaves its face.
+        // Cooled by the glass it is seen in, so that it reads as his reflection and not as a second man.
+        .invisible()
         .on_draw([](const Self& self, Painter& painter) {
-            static constexpr double nearer = 12;
-            painter.draw(self, self.position() + Point{self.flipped ? -nearer : nearer, 0});
+            static constexpr Colour through_glass{205, 220, 250};
+            painter.sprite(self.sprite, self.position(), self.frame,
+                           {.flipped = self.flipped, .alpha = self.alpha, .tint = through_glass});
         })
         .with(stays_on(spr_daddie, 29))
         .with(at_end_of(spr_dads, shows(spr_dadaim)));

@@ -36,12 +36,22 @@ bool under_fire(const Self& self) {
     });
 }
 
+/// His standing or walking picture as it is drawn: bent double under fire, or with the knife in his hand
+/// for as long as the HUD shows it.
+Sprite as_he_goes(const Self& self) {
+    const bool walking = self.shows(spr_dadjailw);
+    if (!walking && !self.shows(spr_dadjail)) return self.sprite;
+    if (under_fire(self)) return walking ? spr_dadjailw_ducked : spr_dadjail_ducked;
+    if (self.world().exists(Kind::knife_ui)) return walking ? spr_dadjailw_knife : spr_dadjail_knife;
+    return self.sprite;
+}
+
 /// The shield is a thing of its own only in the yard where he takes it. Out of the yard he still holds it
 /// out before him, where it was, for as long as the HUD shows it.
 void draw_father_in_prison(const Self& self, Painter& painter) {
     const World& world = self.world();
     Instance posed = self;
-    if (under_fire(self)) posed.sprite = self.shows(spr_dadjailw) ? spr_dadjailw_ducked : spr_dadjail_ducked;
+    posed.sprite = as_he_goes(self);
     shadowed(figure_shadow)(posed, painter);
     if (!world.exists(Kind::shield_ui) || world.exists(Kind::shield_item)) return;
     const Point held_out = drawn_place(self) + Point{shield_reach * self.facing(), 0};
@@ -121,8 +131,9 @@ void throw_knife(Self& self) {
     self.show_from_start(spr_dadthrow);
     play_all(world, {snd_stab, snd_throw, snd_man_die});
     self.set_timer(walk_on, 50);
+    // The blood comes from where the knife goes in, his chest.
     world.all(Kind::prisoner10)
-        .create(4, Kind::drop, {32, 0})
+        .create(4, Kind::drop, {12, -14})
         .create(Kind::slash2, {-32, 0})
         .set_hspeed(0)
         .show_from_start(spr_prisoner10die);

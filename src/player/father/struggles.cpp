@@ -133,10 +133,11 @@ void define_drag(Catalog& catalog) {
                       slide(self, -10, 0.5);
                       for (Instance& camera : world.all(Kind::camera)) camera.friction = 0.25;
                       world.all(Kind::mob5run).set_hspeed(0).show(spr_mob5_2);
-                      self.show(spr_dadaim);
+                      self.show_from_start(spr_dad_thrown);
                       self.set_timer(second_charge, 45);
                       mark.destroy();
                   })
+        .with(at_end_of(spr_dad_thrown, shows(spr_dadaim)))
         .on_timer(second_charge,
                   [](Self& self) {
                       self.world().all(Kind::mob5run).set_hspeed(-5).show(spr_mob5run);

@@ -108,10 +108,16 @@ constexpr Timer spatter{1};
 constexpr Timer let_go{2};
 constexpr Point wound{-42, -8};
 
+/// What the drill throws out of the wound flies across the boy's arms, in front of him, so that it is seen
+/// to come from the wound and not from behind his shoulder.
+void spray_from_wound(Self& self, int number, Kind made) {
+    for (int i = 0; i < number; ++i) self.create(made, wound).depth = depths::particle;
+}
+
 void start_drilling(Self& self) {
     play_all(self.world(), {snd_splatter, snd_long_scream2, snd_bone1});
-    self.create(3, Kind::drop, wound);
-    self.create(3, Kind::guts_right, wound);
+    spray_from_wound(self, 3, Kind::drop);
+    spray_from_wound(self, 3, Kind::guts_right);
     self.set_timer(spatter, 2);
     self.set_timer(let_go, 280);
     self.show_from_start(spr_clown2drills);
@@ -129,8 +135,8 @@ void define_drill(Catalog& catalog) {
         .on_timer(spatter,
                   [](Self& self) {
                       if (!self.shows(spr_clown2drills)) return;
-                      self.create(self.world().one_in(3) ? Kind::drop : Kind::drop_noblood, wound);
-                      if (self.world().one_in(2)) self.create(Kind::guts_right, wound);
+                      spray_from_wound(self, 1, self.world().one_in(3) ? Kind::drop : Kind::drop_noblood);
+                      if (self.world().one_in(2)) spray_from_wound(self, 1, Kind::guts_right);
                       self.set_timer(spatter, 4);
                   })
         .on_timer(let_go,
