@@ -18,7 +18,14 @@ void define_bolt(Catalog& catalog) {
     });
 
     static constexpr Timer get_out{0};
-    catalog.define(Kind::runner, figure(spr_amanda_run, unmirrored_shadow))
+    catalog
+        .define(Kind::runner, figure(spr_amanda_run, unmirrored_shadow))
+        // She runs a little nearer than where the detective stands, past in front of him.
+        .look([](const Self& self, Painter& painter) {
+            Instance nearer = self;
+            nearer.y += 6;
+            shadowed(unmirrored_shadow)(nearer, painter);
+        })
         .with(starts_moving(7))
         .with(heard({.sound = snd_footstep3, .first_strike = 5, .second_strike = 11}))
         .on_touch(Kind::playerpar,
@@ -45,8 +52,8 @@ void define_bolt(Catalog& catalog) {
         }));
 
     catalog.define(Kind::trailer_table, prop(spr_trailer_table));
-    // A standard lamp; knocked over, it is mirrored and lies 80 px on and 40 px lower.
-    catalog.define(Kind::lamp2, prop(spr_lamp2)).with(starts_on_frame(0));
+    // A standard lamp; knocked over, it is mirrored and lies 80 px on and 40 px lower, once it has tipped.
+    catalog.define(Kind::lamp2, prop(spr_lamp2)).with(starts_on_frame(0)).with(stays_on(spr_lamp2angle, 6));
 }
 
 void define_chase(Catalog& catalog) {

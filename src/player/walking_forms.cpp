@@ -20,34 +20,56 @@ Sound grass_or_floor(const Self& self) {
 }
 
 /// A weapon that he has taken and not yet used up, while its icon is in the HUD, and the same frames of
-/// his standing, walking and waiting pictures with it in his hand.
-struct Carried {
-    Kind icon;
+/// his standing, walking and waiting pictures with it in his hand. Each of his looks has its own rows.
+struct Poses {
     Sprite standing;
     Sprite walking;
-    Sprite idle;
+    Sprite idle = Sprite::none;
 };
+
+struct Carried {
+    Kind icon;
+    Poses plain;
+    Poses held;
+};
+
+constexpr Poses killer_poses{spr_clown, spr_clownw, spr_clownidle};
+constexpr Poses suit_poses{spr_clown_suit, spr_clown_suitw};
+constexpr Poses grown_boy_poses{spr_clown2, spr_clown2w};
 
 constexpr Carried carried[] = {
-    {Kind::hammer_ui, spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet},
-    {Kind::piers_ui, spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers},
-    {Kind::mace_ui, spr_clown_mace, spr_clownw_mace, spr_clownidle_mace},
+    {Kind::hammer_ui, killer_poses, {spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet}},
+    {Kind::piers_ui, killer_poses, {spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers}},
+    {Kind::mace_ui, killer_poses, {spr_clown_mace, spr_clownw_mace, spr_clownidle_mace}},
+    {Kind::crucifix_ui, killer_poses, {spr_clown_crucifix, spr_clownw_crucifix, spr_clownidle_crucifix}},
+    {Kind::cuffs_ui, killer_poses, {spr_clown_handcuffs, spr_clownw_handcuffs, spr_clownidle_handcuffs}},
+    {Kind::cknife_ui, suit_poses, {spr_clown_suit_knife, spr_clown_suitw_knife}},
+    {Kind::drill_ui, grown_boy_poses, {spr_clown2_drill, spr_clown2w_drill}},
 };
 
-Sprite with_what_he_carries(const Self& self) {
-    const auto* const weapon =
-        std::ranges::find_if(carried, [&](const Carried& row) { return self.world().exists(row.icon); });
-    if (weapon == std::end(carried)) return self.sprite;
-    if (self.shows(spr_clown)) return weapon->standing;
-    if (self.shows(spr_clownw)) return weapon->walking;
-    return self.shows(spr_clownidle) ? weapon->idle : self.sprite;
+Sprite with_what_he_carries(const Self& self, Sprite pose) {
+    for (const Carried& row : carried) {
+        if (!self.world().exists(row.icon)) continue;
+        if (pose == row.plain.standing) return row.held.standing;
+        if (pose == row.plain.walking) return row.held.walking;
+        if (pose == row.plain.idle && row.held.idle != Sprite::none) return row.held.idle;
+    }
+    return pose;
+}
+
+/// In the SWAT suit, and years before: what he carries, and his shadow.
+void draw_armed(const Self& self, Painter& painter) {
+    Instance armed = self;
+    armed.sprite = with_what_he_carries(self, self.sprite);
+    draw_shadow(armed, painter, killer_shadow);
+    draw_figure(armed, painter);
 }
 
 /// Left of the slaughter hall's line he is behind the plastic curtain, and only his silhouette shows.
 void draw_killer(const Self& self, Painter& painter) {
     const World& world = self.world();
     Instance armed = self;
-    armed.sprite = with_what_he_carries(self);
+    armed.sprite = with_what_he_carries(self, self.sprite);
     const bool in_hall = world.exactly_one(Kind::slaught);
     draw_shadow(armed, painter, in_hall ? figure_shadow : killer_shadow);
     if (!in_hall || !above(world.first(Kind::slaught)->x, self.x)) draw_figure(armed, painter);
@@ -72,6 +94,7 @@ void define_killer(Catalog& catalog) {
                         .shadow = killer_shadow,
                         .dress = through_goggles,
                         .busy = [](const Self& self) { return self.shows(spr_clown_knife_ir); }}))
+        .look(draw_armed)
         .with(footsteps(spr_clown_suitw, snd_footstep1))
         .with(at_end_of(spr_clown_knife_ir, shows(spr_clown_ir)));
 
@@ -85,6 +108,7 @@ void define_killer(Catalog& catalog) {
     catalog
         .define(Kind::clown2,
                 walker({.standing = spr_clown2, .walking = spr_clown2w, .shadow = killer_shadow}))
+        .look(draw_armed)
         .with(footsteps_on_ground(spr_clown2w, grass_or_floor));
 }
 

@@ -70,35 +70,47 @@ TEST_F(Player, IdlesAfterTenSecondsUntilTheNextStride) {
 
 TEST_F(Player, TheKillerHasInHandTheWeaponThatTheHudShows) {
     struct Carried {
+        Kind form;
         Kind icon;
+        Sprite plain;
         Sprite standing;
         Sprite walking;
         Sprite idle;
     };
     const Carried weapons[] = {
-        {Kind::hammer_ui, spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet},
-        {Kind::piers_ui, spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers},
-        {Kind::mace_ui, spr_clown_mace, spr_clownw_mace, spr_clownidle_mace},
+        {Kind::clown, Kind::hammer_ui, spr_clown, spr_clown_mallet, spr_clownw_mallet, spr_clownidle_mallet},
+        {Kind::clown, Kind::piers_ui, spr_clown, spr_clown_pliers, spr_clownw_pliers, spr_clownidle_pliers},
+        {Kind::clown, Kind::mace_ui, spr_clown, spr_clown_mace, spr_clownw_mace, spr_clownidle_mace},
+        {Kind::clown, Kind::crucifix_ui, spr_clown, spr_clown_crucifix, spr_clownw_crucifix,
+         spr_clownidle_crucifix},
+        {Kind::clown, Kind::cuffs_ui, spr_clown, spr_clown_handcuffs, spr_clownw_handcuffs,
+         spr_clownidle_handcuffs},
+        {Kind::clown_suit, Kind::cknife_ui, spr_clown_suit, spr_clown_suit_knife, spr_clown_suitw_knife,
+         Sprite::none},
+        {Kind::clown2, Kind::drill_ui, spr_clown2, spr_clown2_drill, spr_clown2w_drill, Sprite::none},
     };
     const auto drawn = [&](Sprite sprite) {
         return std::ranges::count(screen().pictures, sprite, &Recorder::Picture::sprite) > 0;
     };
-    place(Kind::clown, 100);
     Keys walking;
     walking.held.set(index_of(Key::right));
     for (const Carried& weapon : weapons) {
         const std::string name(game_catalog().name(weapon.icon));
+        place(weapon.form, 100);
         world.create(weapon.icon);
         run();
-        EXPECT_TRUE(drawn(weapon.standing) && !drawn(spr_clown)) << name;
+        EXPECT_TRUE(drawn(weapon.standing) && !drawn(weapon.plain)) << name;
         world.step(walking);
         EXPECT_TRUE(drawn(weapon.walking)) << name;
-        run(320);
-        EXPECT_TRUE(drawn(weapon.idle)) << name;
+        if (weapon.idle != Sprite::none) {
+            run(320);
+            EXPECT_TRUE(drawn(weapon.idle)) << name;
+        }
         world.destroy(weapon.icon);
         hold(Key::left, 1);
         run(2);
-        EXPECT_TRUE(drawn(spr_clown)) << name << " once used up";
+        EXPECT_TRUE(drawn(weapon.plain)) << name << " once used up";
+        world.destroy(weapon.form);
     }
 }
 
@@ -126,6 +138,27 @@ TEST_F(Player, TheMaceTakesNineSwingsThirtyStepsApart) {
     ASSERT_EQ(world.count(Kind::flashlight2), 1);
     // The dropped torch shines on the floor behind the two men, not through them.
     EXPECT_GT(world.first(Kind::flashlight2)->depth, std::max(guard.depth, killer.depth));
+}
+
+TEST_F(Player, TheMaceChopsDownAtTheGuardOnceHeIsFelled) {
+    const Instance& guard = place(Kind::guard_die, 130);
+    place(Kind::clown_mace, 100);
+    const auto drawn = [&](std::initializer_list<Sprite> sprites) {
+        return std::ranges::any_of(screen().pictures, [&](const Recorder::Picture& picture) {
+            return std::ranges::find(sprites, picture.sprite) != sprites.end();
+        });
+    };
+    bool chopped_down = false;
+    for (int step = 0; step < 320; ++step) {
+        press(Key::e);
+        if (!guard.shows(spr_guarddie)) continue;
+        const bool felled = guard.frame >= 7;
+        const bool low = drawn({spr_clownmace_low, spr_clownmace2_low});
+        const bool high = drawn({spr_clownmace, spr_clownmace2});
+        if (low || high) EXPECT_EQ(low, felled) << "guard's frame " << guard.frame;
+        chopped_down = chopped_down || low;
+    }
+    EXPECT_TRUE(chopped_down);
 }
 
 TEST_F(Player, TheCuffsTakeFiftyOnePressesAndAPauseLosesNone) {

@@ -43,5 +43,30 @@ TEST(MeatPlant, TheNextHookTakesAButcherWhoseOwnHasGoneBy) {
     EXPECT_TRUE(world.exists(Kind::killerdia));
 }
 
+TEST(MeatPlant, TheHookedButcherIsCarriedBehindAKillerStandingAtTheLever) {
+    Stage stage(rm_chapter8hall);
+    World& world = stage.world;
+    stage.run(60);
+    world.create(Kind::trap_floor, world.first(Kind::trap_spot)->position());
+    pull_lever_and_hide(stage);
+    stage.run(200);
+    ASSERT_TRUE(world.shows(Kind::butcher, spr_butcher_trap));
+
+    Instance* killer = world.first(Kind::clown);
+    killer->x = world.first(Kind::lever3)->x;
+    stage.press(Key::e);
+    int steps_past_him = 0;
+    for (int step = 0; step < 600; ++step) {
+        stage.run();
+        const Instance* butcher = world.first(Kind::butcher);
+        if (butcher == nullptr || !butcher->shows(spr_butcher_hang) || !butcher->touches(Kind::clown))
+            continue;
+        ++steps_past_him;
+        ASSERT_GT(butcher->depth, killer->depth) << "drawn through the killer at x " << butcher->x;
+    }
+    EXPECT_GT(steps_past_him, 20);
+    EXPECT_EQ(killer->depth, depths::player) << "the killer keeps his own depth once the hook has gone by";
+}
+
 }  // namespace
 }  // namespace mossbay

@@ -555,8 +555,6 @@ const Watched watched[] = {
           "the gore is thrown onto the projected picture, splashing its words with it"},
          {{"rm_chapter10studio", "spr_projector3", "spr_projector_gore"},
           "the gore is thrown onto the projected picture, splashing its words with it"},
-         {{"rm_chapter11cell", "spr_chapter11cell", "spr_later"},
-          "the caption card's band covers the room across its width while the days pass"},
      }},
     {Fault::layered, "hidden by nearer scenery while the view stands still", {}},
     {Fault::crossed,

@@ -117,8 +117,9 @@ const std::set<Sprite> sprites_never_drawn{
     spr_credits, spr_copaim2, spr_cophead, spr_copbow, spr_copbows,
     // These two dancers have been left behind the view by the time the floor clears.
     spr_crowd_cap_run, spr_crowd_long_hair_run,
-    // The walkthrough never stands ten seconds with the hammer or the pliers in hand.
-    spr_clownidle_mallet, spr_clownidle_pliers,
+    // The walkthrough never stands ten seconds with the hammer, the pliers, the crucifix or the handcuffs in
+    // hand.
+    spr_clownidle_mallet, spr_clownidle_pliers, spr_clownidle_crucifix, spr_clownidle_handcuffs,
     // The window's.
     spr_icon};
 

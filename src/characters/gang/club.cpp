@@ -6,10 +6,27 @@
 #include "characters/habits.hpp"
 
 namespace mossbay {
+namespace {
+
+/// Let past at the point of the shotgun, he backs off before the father, hands up, to keep this far
+/// ahead of him, and is not walked through.
+constexpr double backs_off_to = 40;
+
+void draw_bouncer(const Self& self, Painter& painter) {
+    Instance drawn = self;
+    const Instance* father = player(self.world());
+    if (!self.solid && self.shows(spr_bouncer_scared) && father != nullptr)
+        drawn.x = std::max(self.x, father->x + backs_off_to);
+    draw_shadow(drawn, painter, unmirrored_shadow);
+    draw_figure(drawn, painter);
+}
+
+}  // namespace
 
 void define_club_cast(Catalog& catalog) {
     // He faces left. His dying picture has no box, which is what lets the father past.
     catalog.define(Kind::bouncer, figure(spr_bouncer, unmirrored_shadow))
+        .look(draw_bouncer)
         .solid()
         .with(opens_within(30, Kind::bouncerdia))
         .with(stays_on(spr_bouncer_die, 40));

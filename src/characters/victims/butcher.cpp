@@ -51,7 +51,7 @@ void get_hooked(Self& self, Instance& /*hook*/) {
 }
 
 /// The carcasses that he is carried past hang in front of the killer, who hides behind them; the butcher
-/// passes in front of them, and so in front of the killer there.
+/// passes in front of them.
 constexpr double beside_carcass = 40;
 
 void hang_from_hook(Self& self) {
@@ -63,6 +63,20 @@ void hang_from_hook(Self& self) {
     // He goes behind or in front of the killer only where they are clear of each other.
     if (!self.touches(Kind::playerpar))
         self.depth = passing_carcasses ? depths::in_front - 2 : depths::figure;
+}
+
+/// A killer out in the open, whom the hook carries the butcher past, is drawn in front of him, so that
+/// the two never pass through each other; one hiding behind the carcasses stays behind them.
+constexpr int in_front_of_the_hooked = depths::in_front - 3;
+
+void keep_the_killer_in_front(Self& self) {
+    const bool passing = self.shows(spr_butcher_hang) && self.touches(Kind::playerpar);
+    for (Instance& killer : self.world().all(Kind::playerpar)) {
+        if (passing && !killer.touches(Kind::hidepar))
+            killer.depth = in_front_of_the_hooked;
+        else if (killer.depth == in_front_of_the_hooked)
+            killer.depth = depths::player;
+    }
 }
 
 }  // namespace
@@ -82,6 +96,7 @@ void define_butcher(Catalog& catalog) {
         .on_touch(Kind::hook2, get_hooked)
         .on_step([](Self& self) { loop_while(self.world(), snd_struggle, self.shows(spr_butcher_hang)); })
         .on_end_step(hang_from_hook)
+        .on_end_step(keep_the_killer_in_front)
         .on_timer(drip,
                   [](Self& self) {
                       self.create(Kind::drop3, {4, 42});

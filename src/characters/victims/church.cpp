@@ -152,7 +152,8 @@ void define_cellar_priest(Catalog& catalog) {
                             const bool early = killer != nullptr && (*killer)[Var::hp] > 25;
                             self.show(early ? spr_priest_stab : spr_priest_stab2);
                         }))
-        .with(at_end_of(spr_priest_stabbed2, [](Self& self) { self.show(spr_priest_stab2); }));
+        .with(at_end_of(spr_priest_stabbed2, [](Self& self) { self.show(spr_priest_stab2); }))
+        .with(stays_on(spr_priest_dead, 13));
 }
 
 }  // namespace

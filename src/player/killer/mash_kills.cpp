@@ -50,6 +50,25 @@ void swing_mace(Self& self) {
     world.play(snd_bone1);
 }
 
+/// From the blow that fells him the guard lies at the killer's feet, and the blows are drawn chopping down
+/// at him, not at the air where his head was.
+constexpr int guard_felled_from = 7;
+
+bool guard_felled(const World& world) {
+    const Instance* guard = world.first(Kind::guard_die);
+    return guard != nullptr && guard->shows(spr_guarddie) && guard->frame >= guard_felled_from;
+}
+
+void draw_mace_blow(const Self& self, Painter& painter) {
+    Instance drawn = self;
+    if (guard_felled(self.world())) {
+        if (self.shows(spr_clownmace)) drawn.sprite = spr_clownmace_low;
+        if (self.shows(spr_clownmace2)) drawn.sprite = spr_clownmace2_low;
+    }
+    draw_shadow(drawn, painter, figure_shadow);
+    draw_figure(drawn, painter);
+}
+
 void lower_mace(Self& self) {
     self.show(spr_clown);
     self.world().all(Kind::guard_die).set_timer(timers::guard_die_cut, 100);
@@ -61,6 +80,7 @@ void define_mace(Catalog& catalog) {
         if (self.world().has(Kind::guard_die, Var::die, 2)) self[Var::kill] = second_window;
     };
     catalog.define(Kind::clown_mace, mash_form(spr_clownmace_ready, 10))
+        .look(draw_mace_blow)
         .on_create([](Self& self) { self.world().all(Kind::pillar2).become_without_creation(Kind::pillar); })
         .on_timer(timers::scene_form_arm, shut_once_dead)
         .on_step(shut_once_dead)
@@ -74,7 +94,8 @@ void define_mace(Catalog& catalog) {
         const Instance* killer = player(self.world());
         if (killer == nullptr) return;
         self.flipped = killer->flipped;
-        if (killer->shows(spr_clownmace)) self.show(spr_maceswing);
+        // Brought down on the fallen guard, either blow streaks down from overhead.
+        if (killer->shows(spr_clownmace) || guard_felled(self.world())) self.show(spr_maceswing);
     });
 
     // A pillar without its long shadow, which would darken the close-up.
