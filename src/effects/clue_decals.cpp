@@ -19,11 +19,11 @@ Behaviour uv_decal(Sprite sprite) {
 }
 
 /// A crime scene's last clue. It is counted at the end of its monologue.
-Behaviour uv_clue(Sprite sprite, Kind monologue) {
+Behaviour uv_clue(Sprite sprite, Kind monologue, const Prompt& prompt = clue_prompt) {
     return uv_decal(sprite)
         .with(starts_with(Var::使用, 1))
         .with(offers(
-            clue_prompt,
+            prompt,
             [](const Self& self) {
                 return lamp_is_lit(self) && self[Var::使用] == 1 && touches_player(self);
             },
@@ -37,7 +37,9 @@ Behaviour uv_clue(Sprite sprite, Kind monologue) {
 }  // namespace
 
 void define_clue_decals(Catalog& catalog) {
-    catalog.define(Kind::uvprint, uv_clue(spr_uvprint, Kind::printdia));
+    // The hand's fingers reach up to where the prompt would stand, so it stands higher.
+    catalog.define(Kind::uvprint,
+                   uv_clue(spr_uvprint, Kind::printdia, prompt_at({0, -58}, clue_prompt.word)));
     catalog.define(Kind::date, uv_clue(spr_date, Kind::coordinates_dia));
     catalog.define(Kind::uvsplatter, uv_decal(spr_uvsplatter)).with(starts_on_random_frame(8));
 

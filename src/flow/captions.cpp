@@ -75,7 +75,7 @@ void define_captions(Catalog& catalog) {
         .sprite(spr_highscore)
         .depth(depths::card)
         .look([](const Self& self, Painter& painter) {
-            painter.sprite(self.sprite, self.world().view(1).corner() + Point{123, 22}, self.frame);
+            painter.sprite(self.sprite, painter.corner() + Point{123, 22}, self.frame);
         })
         .with(after(leave, 150, creates(Kind::static_)));
 }

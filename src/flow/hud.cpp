@@ -72,9 +72,7 @@ void define_views(Catalog& catalog) {
         .on_create([](Self& self) { show_close_up(self.world(), true); })
         .on_destroy([](Self& self) { show_close_up(self.world(), false); })
         .on_room_end(vanish)
-        .on_draw([](const Self& self, Painter& painter) {
-            painter.sprite(spr_killview, self.world().view(1).corner());
-        });
+        .on_draw([](const Self&, Painter& painter) { painter.sprite(spr_killview, painter.corner()); });
 
     // The bars of a scene that is only watched.
     catalog.define(Kind::killview2)

@@ -45,6 +45,8 @@ public:
     double random(double limit) { return random_.up_to(limit); }
     /// Steps since the game began: the frame for a picture that animates by itself.
     double clock() const { return clock_; }
+    /// The top left of what is drawn, in the room: a frame round the screen is drawn here.
+    Point corner() const { return view_.corner(); }
 
 private:
     Point on_screen(Point place) const;

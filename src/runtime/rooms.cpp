@@ -178,6 +178,7 @@ void World::change_room(const Enter& entry) {
 void World::populate(const RoomPlan& plan, RoomState state) {
     plan_ = &plan;
     views_ = state.views;
+    note_shown_views();
     population_.clear();
     for (InstanceState& instance : state.instances) adopt(std::move(instance));
 }

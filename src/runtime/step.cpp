@@ -80,6 +80,7 @@ double approach(double from, double to, double limit) {
 void World::step(const Keys& keys, Canvas* canvas) {
     if (ended_) return;
     ++steps_;
+    note_shown_views();
     run_timers();
     run_keys(KeyEvent::hold, keys.held);
     run_keys(KeyEvent::press, keys.pressed);
@@ -164,17 +165,28 @@ void World::run_touches() {
     });
 }
 
+View World::followed(const View& view, bool at_once) const {
+    const Instance* target = view.follows ? first(*view.follows) : nullptr;
+    if (target == nullptr) return view;
+    const bool wide = view.height == screen_height;
+    const Point wanted{target->x - view.width / 2.0,
+                       wide ? floor_under(*plan_, *target) - floor_on_screen : target->y - view.height / 2.0};
+    const double x = std::clamp(wanted.x, 0.0, std::max(0.0, room_width() - view.width));
+    const double y = std::clamp(wanted.y, 0.0, std::max(0.0, room_height() - view.height));
+    View moved = view;
+    moved.x = approach(view.x, x, at_once ? unlimited : view.hspeed);
+    moved.y = approach(view.y, y, at_once ? unlimited : view.vspeed);
+    return moved;
+}
+
 void World::move_view(std::size_t number, bool at_once) {
     View& moved = views_.at(number);
-    const Instance* target = moved.follows ? first(*moved.follows) : nullptr;
-    if (target == nullptr) return;
-    const bool wide = moved.height == screen_height;
-    const Point wanted{target->x - moved.width / 2.0, wide ? floor_under(*plan_, *target) - floor_on_screen
-                                                           : target->y - moved.height / 2.0};
-    const double x = std::clamp(wanted.x, 0.0, std::max(0.0, room_width() - moved.width));
-    const double y = std::clamp(wanted.y, 0.0, std::max(0.0, room_height() - moved.height));
-    moved.x = approach(moved.x, x, at_once ? unlimited : moved.hspeed);
-    moved.y = approach(moved.y, y, at_once ? unlimited : moved.vspeed);
+    moved = followed(moved, at_once);
+}
+
+void World::note_shown_views() {
+    for (std::size_t number = 0; number < views_.size(); ++number)
+        shown_before_step_.at(number) = views_[number].visible;
 }
 
 void World::animate() {

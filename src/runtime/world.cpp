@@ -129,6 +129,14 @@ void World::draw(Canvas& canvas) const {
         std::find_if(views_.rbegin(), views_.rend(), [](const View& view) { return view.visible; });
     if (shown == views_.rend()) {
         canvas.clear(room());
+        return;
+    }
+    const auto number = static_cast<std::size_t>(std::distance(shown, views_.rend()) - 1);
+    // A close-up opened in this step stands where the views followed, while what it follows may have moved
+    // on since, as a camera does in the end step; so it is drawn where the next step takes it. The wide view
+    // is not, for the HUD keeps to where it stands.
+    if (number != 0 && !shown_before_step_.at(number)) {
+        draw(canvas, followed(*shown, false));
     } else {
         draw(canvas, *shown);
     }

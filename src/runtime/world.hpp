@@ -138,7 +138,9 @@ private:
     void run_keys(KeyEvent event, const std::bitset<key_count>& keys);
     void run_leaving(Event event, bool InstanceState::*inside, const Box& bounds);
     void run_touches();
+    View followed(const View& view, bool at_once) const;
     void move_view(std::size_t number, bool at_once);
+    void note_shown_views();
     void animate();
 
     // rooms.cpp
@@ -159,6 +161,8 @@ private:
     std::vector<SoundChange> sound_changes_;
     const RoomPlan* plan_ = nullptr;
     Views views_;
+    /// Which views were shown before this step: one opened in it may not have caught up with what it follows.
+    std::array<bool, std::tuple_size_v<Views>> shown_before_step_{};
     std::vector<RoomState> remembered_;
     Request request_;
     std::vector<std::string> saves_;

@@ -144,6 +144,28 @@ TEST_F(Step, DrawsByDepthThroughTheShownViewAndLeavesChanceAlone) {
     EXPECT_EQ(world.random(1), Random(1).up_to(1));
 }
 
+TEST_F(Step, ACloseUpOpenedInAStepIsDrawnWhereTheNextStepTakesIt) {
+    // The dog is a camera that moves on in the end step, after the views have followed it.
+    assets.rooms[1].views[1].follows = dog;
+    catalog.define(dog).on_end_step([](Self& self) { self.x += 100; });
+    catalog.define(cat).on_step([](Self& self) { self.world().view(1).visible = true; });
+    catalog.define(bag).sprite(four_frames);
+    World& world = start();
+    world.create(dog, {300, 100});
+    world.create(bag, {400, 100});
+    run();
+    world.create(cat, {0, 0});
+    std::vector<Point> seen;
+    for (int i = 0; i < 2; ++i) {
+        Recorder screen;
+        world.step({}, &screen);
+        ASSERT_EQ(screen.pictures.size(), 1U);
+        seen.push_back(screen.pictures[0].at);
+    }
+    EXPECT_EQ(seen, (std::vector{Point{56, 144}, Point{56, 144}}));
+    EXPECT_EQ(world.view(1).x, 372);
+}
+
 TEST_F(Motion, BoxesMirrorAndASharedEdgeIsNoOverlap) {
     catalog.define(cat).sprite(four_frames);
     catalog.define(wall).box({0, -50, 10, 50}).solid();
