@@ -155,7 +155,9 @@ TEST_F(Player, TheMaceChopsDownAtTheGuardOnceHeIsFelled) {
         const bool felled = guard.frame >= 7;
         const bool low = drawn({spr_clownmace_low, spr_clownmace2_low});
         const bool high = drawn({spr_clownmace, spr_clownmace2});
-        if (low || high) EXPECT_EQ(low, felled) << "guard's frame " << guard.frame;
+        if (low || high) {
+            EXPECT_EQ(low, felled) << "guard's frame " << guard.frame;
+        }
         chopped_down = chopped_down || low;
     }
     EXPECT_TRUE(chopped_down);
